@@ -1,0 +1,192 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+namespace RoutineTiming {
+constexpr double SECONDS_EPSILON = 1e-6;
+}
+
+RoutineState::~RoutineState() {
+    if (m_Coroutine) {
+        m_Coroutine.destroy();
+    }
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, std::int64_t frame) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    auto state = std::make_unique<RoutineState>();
+    state->m_Coroutine = routine.Release();
+    state->m_HasOwner = owner != nullptr;
+    state->m_Owner = owner;
+    RoutineState& ref = *state;
+    m_Routines.push_back(std::move(state));
+    RoutineHandle handle{Handle<RoutineState>(ref)};
+    ++m_Depth;
+    try {
+        Step(ref, frame);
+    } catch (...) {
+        --m_Depth;
+        Sweep();
+        throw;
+    }
+    --m_Depth;
+    Sweep();
+    if (!handle.IsRunning()) {
+        return {};
+    }
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle& handle) {
+    if (RoutineState* state = handle.state.Get()) {
+        state->m_Stopped = true;
+        if (!state->m_Running && state->m_Coroutine) {
+            state->m_Coroutine.destroy();
+            state->m_Coroutine = {};
+        }
+    }
+    handle.state.Reset();
+    Sweep();
+}
+
+void RoutineScheduler::StopOwnedBy(const Component& owner) {
+    for (auto& state : m_Routines) {
+        if (state->m_HasOwner && state->m_Owner == &owner) {
+            RoutineHandle handle{Handle<RoutineState>(*state)};
+            ++m_Depth;
+            Stop(handle);
+            --m_Depth;
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::StopAll() {
+    ++m_Depth;
+    for (auto& state : m_Routines) {
+        RoutineHandle handle{Handle<RoutineState>(*state)};
+        Stop(handle);
+    }
+    --m_Depth;
+    Sweep();
+}
+
+bool RoutineScheduler::IsReady(RoutineState& state, std::int64_t frame, float dt, float unscaledDt) {
+    RoutineWait& wait = state.m_Coroutine.promise().wait;
+    using Kind = RoutineWait::Kind;
+    if (wait.kind == Kind::EndOfFrame || state.m_LastStepFrame == frame) {
+        return false;
+    }
+    switch (wait.kind) {
+    case Kind::NextFrame:
+        return true;
+    case Kind::Frames:
+        return --wait.frames <= 0;
+    case Kind::Seconds:
+        wait.seconds -= dt;
+        return wait.seconds <= RoutineTiming::SECONDS_EPSILON;
+    case Kind::RealSeconds:
+        wait.seconds -= unscaledDt;
+        return wait.seconds <= RoutineTiming::SECONDS_EPSILON;
+    case Kind::Until:
+        return !wait.predicate || wait.predicate();
+    case Kind::Routine: {
+        const RoutineState* child = wait.child.Get();
+        return child == nullptr || child->IsFinished();
+    }
+    case Kind::EndOfFrame:
+        return false;
+    }
+    return false;
+}
+
+bool RoutineScheduler::Step(RoutineState& state, std::int64_t frame) {
+    if (state.IsFinished()) {
+        return false;
+    }
+    state.m_Running = true;
+    state.m_LastStepFrame = frame;
+    state.m_Coroutine.resume();
+    state.m_Running = false;
+    std::exception_ptr error = state.m_Coroutine.promise().error;
+    if (error || state.m_Stopped || state.m_Coroutine.done()) {
+        state.m_Stopped = true;
+        state.m_Coroutine.destroy();
+        state.m_Coroutine = {};
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+    return true;
+}
+
+void RoutineScheduler::RunFrame(std::int64_t frame, float deltaTime, float unscaledDeltaTime) {
+    ++m_Depth;
+    m_Pass.clear();
+    for (auto& state : m_Routines) {
+        m_Pass.push_back(state.get());
+    }
+    try {
+        for (RoutineState* state : m_Pass) {
+            if (state->IsFinished()) {
+                continue;
+            }
+            if (state->m_HasOwner && !state->m_Owner) {
+                state->m_Stopped = true;
+                state->m_Coroutine.destroy();
+                state->m_Coroutine = {};
+                continue;
+            }
+            if (IsReady(*state, frame, deltaTime, unscaledDeltaTime)) {
+                Step(*state, frame);
+            }
+        }
+    } catch (...) {
+        --m_Depth;
+        Sweep();
+        throw;
+    }
+    --m_Depth;
+    Sweep();
+}
+
+void RoutineScheduler::RunEndOfFrame(std::int64_t frame) {
+    ++m_Depth;
+    m_Pass.clear();
+    for (auto& state : m_Routines) {
+        if (!state->IsFinished() && state->m_Coroutine.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
+            m_Pass.push_back(state.get());
+        }
+    }
+    try {
+        for (RoutineState* state : m_Pass) {
+            if (!state->IsFinished() && (!state->m_HasOwner || state->m_Owner)) {
+                state->m_Coroutine.promise().wait.kind = RoutineWait::Kind::NextFrame;
+                Step(*state, frame);
+            }
+        }
+    } catch (...) {
+        --m_Depth;
+        Sweep();
+        throw;
+    }
+    --m_Depth;
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (m_Depth > 0) {
+        return;
+    }
+    std::erase_if(m_Routines, [](const std::unique_ptr<RoutineState>& s) { return s->IsFinished(); });
+}
+
+} // namespace Engine
