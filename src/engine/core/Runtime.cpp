@@ -179,6 +179,7 @@ void Runtime::RunStartHooks() {
 
 void Runtime::Step(float seconds) {
     m_Time.Advance(seconds);
+    m_Input.BeginFrame();
     for (std::size_t i = 0; i < m_Systems.size(); ++i) {
         m_Systems[i]->OnInput();
     }

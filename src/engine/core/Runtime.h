@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -100,6 +101,7 @@ public:
     Time& GetTime() { return m_Time; }
     const Time& GetTime() const { return m_Time; }
     Random& GetRandom() { return m_Random; }
+    Input& GetInput() { return m_Input; }
     RoutineScheduler& Routines() { return m_Routines; }
     TweenManager& Tweens() { return m_Tweens; }
 
@@ -136,6 +138,7 @@ private:
 
     Time m_Time;
     Random m_Random;
+    Input m_Input;
     RoutineScheduler m_Routines;
     TweenManager m_Tweens;
     std::vector<std::unique_ptr<Scene>> m_Scenes;
