@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
@@ -102,6 +103,8 @@ public:
     const Time& GetTime() const { return m_Time; }
     Random& GetRandom() { return m_Random; }
     Input& GetInput() { return m_Input; }
+    Screen& GetScreen() { return m_Screen; }
+    const Screen& GetScreen() const { return m_Screen; }
     RoutineScheduler& Routines() { return m_Routines; }
     TweenManager& Tweens() { return m_Tweens; }
 
@@ -139,6 +142,7 @@ private:
     Time m_Time;
     Random m_Random;
     Input m_Input;
+    Screen m_Screen;
     RoutineScheduler m_Routines;
     TweenManager m_Tweens;
     std::vector<std::unique_ptr<Scene>> m_Scenes;
