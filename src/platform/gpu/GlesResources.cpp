@@ -1,0 +1,163 @@
+#include <cstddef>
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+#include "platform/gpu/GlesGpu.h"
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+namespace GlesResourceDetail {
+
+constexpr int BYTES_PER_PIXEL = 4;
+
+void SetSampling(bool mipmaps, bool repeat) {
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+} // namespace GlesResourceDetail
+
+TextureHandle GlesGpu::CreateTexture(const Image& premultiplied, const TextureOptions& options) {
+    if (premultiplied.Empty() || premultiplied.pixels.size() != static_cast<std::size_t>(premultiplied.width) *
+                                                                    premultiplied.height *
+                                                                    GlesResourceDetail::BYTES_PER_PIXEL) {
+        Log::Error("Cannot make a texture of an empty or malformed image");
+        return {};
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.pixels.data());
+    GlesResourceDetail::SetSampling(options.mipmaps, options.repeat);
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    m_Textures[name] = {{premultiplied.width, premultiplied.height}, options.mipmaps};
+    return {name};
+}
+
+void GlesGpu::UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) {
+    const auto found = m_Textures.find(texture.id);
+    if (found == m_Textures.end()) {
+        Log::Error("UpdateTexture of a texture that does not exist");
+        return;
+    }
+    const PixelSize size = found->second.size;
+    if (x < 0 || y < 0 || x + premultiplied.width > size.width || y + premultiplied.height > size.height) {
+        Log::Error("UpdateTexture of {}x{} at {},{} falls outside the texture", premultiplied.width,
+                   premultiplied.height, x, y);
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.pixels.data());
+    if (found->second.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void GlesGpu::DestroyTexture(TextureHandle texture) {
+    const auto found = m_Textures.find(texture.id);
+    if (found == m_Textures.end() || found->second.ownedByTarget || texture == m_White) {
+        if (texture) {
+            Log::Error("DestroyTexture of a texture that does not exist or belongs to a render target");
+        }
+        return;
+    }
+    glDeleteTextures(1, &texture.id);
+    m_Textures.erase(found);
+}
+
+PixelSize GlesGpu::TextureSize(TextureHandle texture) const {
+    const auto found = m_Textures.find(texture.id);
+    return found != m_Textures.end() ? found->second.size : PixelSize{};
+}
+
+RenderTargetHandle GlesGpu::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Cannot make a render target of {}x{}", width, height);
+        return {};
+    }
+    GLuint colour = 0, depthStencil = 0, framebuffer = 0;
+    glGenTextures(1, &colour);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GlesResourceDetail::SetSampling(false, false);
+    glGenRenderbuffers(1, &depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_State.Top().target.id);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Cannot make a render target of {}x{}: framebuffer status {:#x}", width, height, status);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &depthStencil);
+        glDeleteTextures(1, &colour);
+        return {};
+    }
+    m_Textures[colour] = {{width, height}, false, true};
+    m_Targets[framebuffer] = {depthStencil, {colour}, {width, height}};
+    return {framebuffer};
+}
+
+TextureHandle GlesGpu::TargetTexture(RenderTargetHandle target) const {
+    const auto found = m_Targets.find(target.id);
+    return found != m_Targets.end() ? found->second.colour : TextureHandle{};
+}
+
+void GlesGpu::DestroyRenderTarget(RenderTargetHandle target) {
+    const auto found = m_Targets.find(target.id);
+    if (found == m_Targets.end() || m_State.Top().target == target) {
+        Log::Error("DestroyRenderTarget of a target that does not exist or is being drawn to");
+        return;
+    }
+    glDeleteFramebuffers(1, &target.id);
+    glDeleteRenderbuffers(1, &found->second.depthStencil);
+    glDeleteTextures(1, &found->second.colour.id);
+    m_Textures.erase(found->second.colour.id);
+    m_Targets.erase(found);
+}
+
+Image GlesGpu::ReadPixels(const PixelRect& area) {
+    using GlesResourceDetail::BYTES_PER_PIXEL;
+    const TargetState& top = m_State.Top();
+    const PixelRect rect = area.Intersect({0, 0, top.size.width, top.size.height});
+    if (rect.Empty()) {
+        return {};
+    }
+    Image image = Image::Filled(rect.width, rect.height, {});
+    const bool flipped = !top.target;
+    const int bottom = flipped ? top.size.height - rect.y - rect.height : rect.y;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(rect.x, bottom, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (flipped) {
+        // The back buffer's rows run from the bottom.
+        const std::size_t row = static_cast<std::size_t>(rect.width) * BYTES_PER_PIXEL;
+        std::vector<std::uint8_t> swap(row);
+        for (int y = 0; y < rect.height / 2; ++y) {
+            std::uint8_t* a = &image.pixels[static_cast<std::size_t>(y) * row];
+            std::uint8_t* b = &image.pixels[static_cast<std::size_t>(rect.height - 1 - y) * row];
+            std::memcpy(swap.data(), a, row);
+            std::memcpy(a, b, row);
+            std::memcpy(b, swap.data(), row);
+        }
+    }
+    return image;
+}
+
+} // namespace Platform

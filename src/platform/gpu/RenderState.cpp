@@ -1,0 +1,82 @@
+#include "platform/gpu/RenderState.h"
+
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+void RenderStateStack::Reset(RenderTargetHandle target, PixelSize size, const Affine2D& view,
+                             const PixelRect& drawable) {
+    if (m_Stack.size() > 1) {
+        Log::Error("A frame began with {} render targets still pushed", m_Stack.size() - 1);
+    }
+    m_Stack.assign(1, TargetState{target, size, view, {drawable}});
+}
+
+void RenderStateStack::PushTarget(RenderTargetHandle target, PixelSize size) {
+    m_Stack.push_back(TargetState{target, size, {}, {PixelRect{0, 0, size.width, size.height}}});
+}
+
+bool RenderStateStack::PopTarget() {
+    if (m_Stack.size() <= 1) {
+        Log::Error("PopTarget without a matching PushTarget");
+        return false;
+    }
+    const TargetState& top = Top();
+    if (top.clips.size() > 1 || top.maskLevel > 0 || top.writingMask) {
+        Log::Error("A render target was popped with {} clips and {} masks open", top.clips.size() - 1, top.maskLevel);
+    }
+    m_Stack.pop_back();
+    return true;
+}
+
+void RenderStateStack::PushClip(const RectF& area) {
+    TargetState& top = Top();
+    top.clips.push_back(PixelsCovered(top.view.ApplyBounds(area)).Intersect(top.Clip()));
+}
+
+bool RenderStateStack::PopClip() {
+    TargetState& top = Top();
+    if (top.clips.size() <= 1) {
+        Log::Error("PopScissor without a matching PushScissor");
+        return false;
+    }
+    top.clips.pop_back();
+    return true;
+}
+
+bool RenderStateStack::BeginMask() {
+    TargetState& top = Top();
+    if (top.writingMask) {
+        Log::Error("BeginMask while a mask is already being drawn");
+        return false;
+    }
+    if (top.maskLevel >= MAX_MASK_LEVEL) {
+        Log::Error("Masks nest deeper than {} levels", MAX_MASK_LEVEL);
+        return false;
+    }
+    top.writingMask = true;
+    return true;
+}
+
+bool RenderStateStack::EndMask() {
+    TargetState& top = Top();
+    if (!top.writingMask) {
+        Log::Error("EndMask without a matching BeginMask");
+        return false;
+    }
+    top.writingMask = false;
+    ++top.maskLevel;
+    return true;
+}
+
+bool RenderStateStack::PopMask() {
+    TargetState& top = Top();
+    if (top.writingMask || top.maskLevel == 0) {
+        Log::Error("PopMask without a finished mask to pop");
+        return false;
+    }
+    --top.maskLevel;
+    return true;
+}
+
+} // namespace Platform
