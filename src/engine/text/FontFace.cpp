@@ -7,6 +7,8 @@
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <atomic>
 #include <cmath>
@@ -87,6 +89,14 @@ FontFace::FontFace(Key /*key*/, std::unique_ptr<Handles> handles)
     m_EmMetrics.ascender = static_cast<float>(face->ascender) * m_UnitsToEm;
     m_EmMetrics.descender = static_cast<float>(face->descender) * m_UnitsToEm;
     m_EmMetrics.lineHeight = static_cast<float>(face->height) * m_UnitsToEm;
+    // Faces made lately keep their kerning in the positioning table, which the rasteriser does not read.
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) == 0 && length > 0) {
+        std::vector<std::uint8_t> table(length);
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length) == 0) {
+            m_PairKerning = PairKerning::Read(std::move(table));
+        }
+    }
 }
 
 FontFace::~FontFace() = default;
@@ -100,7 +110,7 @@ bool FontFace::HasGlyph(char32_t codepoint) const {
 }
 
 bool FontFace::HasKerning() const {
-    return FT_HAS_KERNING(m_Handles->face);
+    return m_PairKerning.has_value() || FT_HAS_KERNING(m_Handles->face);
 }
 
 float FontFace::Advance(char32_t codepoint, float pixelSize) const {
@@ -127,7 +137,13 @@ const GlyphMetrics& FontFace::Glyph(char32_t codepoint) const {
 }
 
 float FontFace::KerningByIndex(std::uint32_t left, std::uint32_t right) const {
-    if (left == 0 || right == 0 || !HasKerning()) {
+    if (left == 0 || right == 0) {
+        return 0;
+    }
+    if (m_PairKerning) {
+        return static_cast<float>(m_PairKerning->Adjustment(left, right)) * m_UnitsToEm;
+    }
+    if (!FT_HAS_KERNING(m_Handles->face)) {
         return 0;
     }
     FT_Vector delta{};

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/text/PairKerning.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,6 +80,7 @@ private:
     std::uint32_t m_Id = 0;
     float m_UnitsToEm = 0;
     FontMetrics m_EmMetrics;
+    std::optional<PairKerning> m_PairKerning;
     int m_CurrentPixelSize = 0;
     mutable std::unordered_map<char32_t, GlyphMetrics> m_Glyphs;
 };

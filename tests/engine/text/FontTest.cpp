@@ -45,7 +45,7 @@ TEST(Font, BothFacesOfBothFamiliesHaveEveryLetterOfEveryLanguage) {
     }
 }
 
-TEST(Font, MetricsScaleWithSizeAndKerningPullsPairsTogether) {
+TEST(Font, MetricsScaleWithSize) {
     const Engine::FontFace& lato = TextTests::Fonts().lato->Face(FontStyle::Regular);
     const Engine::FontMetrics small = lato.Metrics(10);
     const Engine::FontMetrics large = lato.Metrics(40);
@@ -54,11 +54,30 @@ TEST(Font, MetricsScaleWithSizeAndKerningPullsPairsTogether) {
     EXPECT_GE(small.lineHeight, small.ascender - small.descender);
     EXPECT_FLOAT_EQ(large.lineHeight, 4 * small.lineHeight);
     EXPECT_FLOAT_EQ(lato.Advance('W', 40), 4 * lato.Advance('W', 10));
-    EXPECT_TRUE(lato.HasKerning());
-    EXPECT_LT(lato.Kerning('A', 'V', 40), 0);
-    EXPECT_EQ(lato.Kerning('l', 'l', 40), 0);
     EXPECT_EQ(lato.Name(), "Lato Regular");
     EXPECT_EQ(TextTests::Fonts().lato->Face(FontStyle::Bold).Name(), "Lato Bold");
+}
+
+TEST(Font, KerningComesFromEitherKerningTable) {
+    struct Case {
+        const Engine::FontFace& face;
+        char32_t left;
+        char32_t right;
+        float unitsPerEm;
+        int expected; ///< in font units, as the face's own tables give it
+    };
+    const auto& fonts = TextTests::Fonts();
+    const Engine::FontFace& lato = fonts.lato->Face(FontStyle::Regular);
+    const Engine::FontFace& vollkorn = fonts.vollkorn->Face(FontStyle::Regular);
+    const Case cases[] = {
+        {lato, 'A', 'V', 2000, -108},     {lato, 'V', U'Ą', 2000, -108}, {lato, 'l', 'l', 2000, 0},
+        {vollkorn, 'A', 'V', 1000, -150}, {vollkorn, 'V', 'o', 1000, -95}, {vollkorn, 'o', 'o', 1000, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.face.HasKerning());
+        EXPECT_NEAR(c.face.Kerning(c.left, c.right, c.unitsPerEm), c.expected, 0.01f)
+            << c.face.Name() << " " << static_cast<unsigned>(c.left) << " " << static_cast<unsigned>(c.right);
+    }
 }
 
 TEST(Font, LocatorPrefersTheOverrideFolderAndReportsWhatIsMissing) {
