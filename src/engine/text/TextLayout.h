@@ -91,6 +91,9 @@ public:
     bool IsCurrent(const RichText& text, const TextLayoutSettings& settings, const GlyphAtlas& atlas) const;
 
 private:
+    /// Slack for float sums, so text measured exactly as wide as its box still fits.
+    static constexpr float FIT_EPSILON = 0.01f;
+
     struct Measured {
         float advance = 0; ///< at size one, kerning with the previous glyph included
         float kerning = 0;

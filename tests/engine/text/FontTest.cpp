@@ -70,7 +70,7 @@ TEST(Font, KerningComesFromEitherKerningTable) {
     const Engine::FontFace& lato = fonts.lato->Face(FontStyle::Regular);
     const Engine::FontFace& vollkorn = fonts.vollkorn->Face(FontStyle::Regular);
     const Case cases[] = {
-        {lato, 'A', 'V', 2000, -108},     {lato, 'V', U'Ą', 2000, -108}, {lato, 'l', 'l', 2000, 0},
+        {lato, 'A', 'V', 2000, -108},     {lato, 'V', U'Ą', 2000, -108},   {lato, 'l', 'l', 2000, 0},
         {vollkorn, 'A', 'V', 1000, -150}, {vollkorn, 'V', 'o', 1000, -95}, {vollkorn, 'o', 'o', 1000, 0},
     };
     for (const Case& c : cases) {
