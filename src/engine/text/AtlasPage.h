@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// A rectangle of whole pixels in an atlas page, from its top-left corner (rows go down).
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    constexpr bool operator==(const PixelRect&) const = default;
+    /// The smallest rectangle holding both (an empty one adds nothing).
+    PixelRect Union(const PixelRect& other) const;
+};
+
+enum class AtlasFormat {
+    Alpha8, ///< one byte a pixel: coverage
+    Rgba8,  ///< four bytes a pixel: white with premultiplied coverage, for a renderer without one-channel textures
+};
+
+/// One texture's worth of glyphs, packed in shelves (rows of similar height). Pixels are kept row by row from the
+/// top, ready to upload; the dirty rectangle gathers what changed since the renderer last took it.
+class AtlasPage {
+public:
+    AtlasPage(int width, int height, AtlasFormat format);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    AtlasFormat Format() const { return m_Format; }
+    int BytesPerPixel() const { return m_Format == AtlasFormat::Alpha8 ? 1 : 4; }
+    const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }
+
+    /// What changed since the last TakeDirtyRect; empty when the page is as uploaded.
+    const PixelRect& DirtyRect() const { return m_Dirty; }
+    /// Returns the dirty rectangle and forgets it: call after uploading that part of Pixels().
+    PixelRect TakeDirtyRect();
+
+    /// Finds room for a width x height block plus padding; nothing when the page is full.
+    std::optional<PixelRect> Allocate(int width, int height, int padding);
+    /// Writes coverage rows (width x height bytes) into an allocated rectangle.
+    void Write(const PixelRect& rect, const std::uint8_t* coverage);
+    /// Empties the page for reuse; the whole page becomes dirty.
+    void Clear();
+
+    std::uint64_t LastUse() const { return m_LastUse; }
+    void Touch(std::uint64_t useClock) { m_LastUse = useClock; }
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    int m_Width;
+    int m_Height;
+    AtlasFormat m_Format;
+    std::vector<std::uint8_t> m_Pixels;
+    std::vector<Shelf> m_Shelves;
+    int m_NextShelfY = 0;
+    PixelRect m_Dirty;
+    std::uint64_t m_LastUse = 0;
+};
+
+} // namespace Engine
