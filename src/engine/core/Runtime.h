@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -124,6 +126,14 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
+    /// Engine-wide services (the data loader, sprite library, fonts...) by type; the owner keeps them alive
+    /// and removes them before they go.
+    template <class T> void SetService(T* service) { m_Services[std::type_index(typeid(T))] = service; }
+    template <class T> T* GetService() const {
+        auto it = m_Services.find(std::type_index(typeid(T)));
+        return it == m_Services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     /// Queues work to run between frame steps, after destruction.
     void Defer(std::function<void()> work);
 
@@ -155,6 +165,7 @@ private:
     std::vector<Handle<Component>> m_DestroyComponents;
     std::vector<std::unique_ptr<SceneOperation>> m_SceneOperations;
     std::vector<std::function<void()>> m_Deferred;
+    std::unordered_map<std::type_index, void*> m_Services;
     Runtime* m_PreviousCurrent = nullptr;
 };
 

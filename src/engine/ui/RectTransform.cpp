@@ -118,8 +118,12 @@ void RectTransform::SetSize(Vec2 size) {
     Apply();
 }
 
-void RectTransform::SetWidth(float width) { SetSize({width, Size().y}); }
-void RectTransform::SetHeight(float height) { SetSize({Size().x, height}); }
+void RectTransform::SetWidth(float width) {
+    SetSize({width, Size().y});
+}
+void RectTransform::SetHeight(float height) {
+    SetSize({Size().x, height});
+}
 
 Rect RectTransform::LocalRect() const {
     const Vec2 size = Size();

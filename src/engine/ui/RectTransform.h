@@ -7,8 +7,25 @@
 namespace Engine {
 
 /// Common anchor settings, as data files name them.
-enum class AnchorPreset { Custom, Center, Stretch, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
-                          StretchTop, StretchBottom, StretchLeft, StretchRight, StretchHorizontal, StretchVertical };
+enum class AnchorPreset {
+    Custom,
+    Center,
+    Stretch,
+    Top,
+    Bottom,
+    Left,
+    Right,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    StretchTop,
+    StretchBottom,
+    StretchLeft,
+    StretchRight,
+    StretchHorizontal,
+    StretchVertical
+};
 template <> struct EnumNames<AnchorPreset> {
     static constexpr std::array<std::pair<std::string_view, AnchorPreset>, 17> Names{{
         {"Custom", AnchorPreset::Custom},

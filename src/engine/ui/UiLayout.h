@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+/// A component that places or sizes the rectangles of its object's children (rows, columns, grids) or its own
+/// (fit to content). The layout pass calls it after the object's own rectangle is placed and before its children.
+class LayoutController : public Component {
+public:
+    virtual void ArrangeLayout() = 0;
+};
+
+/// The layout step of the frame: every canvas tree is placed top-down from its screen-sized root.
+class UiLayoutSystem final : public System {
+public:
+    explicit UiLayoutSystem(Runtime& runtime) : m_Runtime(runtime) {}
+    void OnLayout() override;
+    /// Lays out one subtree at once (for code that needs sizes before the frame's layout step).
+    static void LayoutSubtree(Object& object);
+
+private:
+    Runtime& m_Runtime;
+    std::vector<class Canvas*> m_Canvases;
+};
+
+} // namespace Engine
