@@ -32,6 +32,12 @@ std::int64_t SoundFileReader::Read(std::span<float> interleaved) {
 }
 
 bool SoundFileReader::Seek(std::int64_t frame) {
+    // After frames have been read, libsndfile's Ogg Vorbis seek lands a thousand frames astray unless it starts
+    // from the beginning.
+    if (frame > 0 && sf_seek(m_File.get(), 0, SEEK_SET) < 0) {
+        Log::Error("Cannot rewind sound file {}", m_Path);
+        return false;
+    }
     if (sf_seek(m_File.get(), static_cast<sf_count_t>(frame), SEEK_SET) < 0) {
         Log::Error("Cannot seek to frame {} in sound file {}", frame, m_Path);
         return false;

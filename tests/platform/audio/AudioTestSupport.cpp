@@ -107,6 +107,17 @@ double ToneAmplitude(std::span<const float> samples, double frequency, int rate)
     return samples.empty() ? 0.0 : 2.0 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(samples.size());
 }
 
+double DeviationFromTone(std::span<const float> samples, double frequency, double startSeconds, float amplitude,
+                         int rate) {
+    double deviation = 0.0;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        const double time = startSeconds + static_cast<double>(index) / rate;
+        const double expected = amplitude * std::sin(2.0 * std::numbers::pi * frequency * time);
+        deviation = std::max(deviation, std::abs(samples[index] - expected));
+    }
+    return deviation;
+}
+
 std::span<const float> Between(const std::vector<float>& samples, double from, double to, int rate) {
     const auto first = std::min(static_cast<std::size_t>(std::llround(from * rate)), samples.size());
     const auto last = std::clamp(static_cast<std::size_t>(std::llround(to * rate)), first, samples.size());

@@ -59,6 +59,10 @@ double Rms(std::span<const float> samples);
 double MeasuredFrequency(std::span<const float> samples, int rate = RATE);
 /// The amplitude of one frequency in the samples (a Goertzel filter).
 double ToneAmplitude(std::span<const float> samples, double frequency, int rate = RATE);
+/// The largest difference between the samples and a sine of the given frequency and amplitude that was
+/// `startSeconds` in at the first sample.
+double DeviationFromTone(std::span<const float> samples, double frequency, double startSeconds, float amplitude = 0.5f,
+                         int rate = RATE);
 /// The stretch from `from` to `to` seconds of a rendering.
 std::span<const float> Between(const std::vector<float>& samples, double from, double to, int rate = RATE);
 

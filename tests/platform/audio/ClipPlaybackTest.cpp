@@ -95,11 +95,8 @@ TEST_F(ClipPlayback, AOneShotEndsAndALoopKeepsSounding) {
     EXPECT_EQ(mixer->State(once), VoiceState::Stopped);
     ASSERT_EQ(mixer->State(looped), VoiceState::Playing);
 
-    // Every 10 ms of a second of laps carries the tone.
-    const std::vector<float> sound = mixer.Render(1.0);
-    for (double start = 0.0; start < 1.0; start += 0.01) {
-        ASSERT_GT(Rms(Between(sound, start, start + 0.01)), 0.3) << "at " << start;
-    }
+    // A second of laps is one unbroken tone.
+    EXPECT_LT(DeviationFromTone(mixer.Render(1.0), TONE_HZ, 0.2), 1e-3);
     EXPECT_LT(mixer->Position(looped), 0.1);
 
     mixer->SetLooping(looped, false);
@@ -128,12 +125,11 @@ TEST_F(ClipPlayback, PositionCanBeSetAndRead) {
     const VoiceId voice = mixer->Play(clip);
     mixer->SetPosition(voice, 0.6);
     EXPECT_NEAR(mixer->Position(voice), 0.6, 0.001);
-    const std::vector<float> sound = mixer.Render(0.2);
-    EXPECT_NEAR(MeasuredFrequency(sound) / TONE_HZ, 2.0, 0.05);
+    EXPECT_LT(DeviationFromTone(mixer.Render(0.2), 2 * TONE_HZ, 0.6), 1e-3);
     EXPECT_NEAR(mixer->Position(voice), 0.8, 0.001);
 
     mixer->SetPosition(voice, 0.1);
-    EXPECT_NEAR(MeasuredFrequency(mixer.Render(0.2)) / TONE_HZ, 1.0, 0.05);
+    EXPECT_LT(DeviationFromTone(mixer.Render(0.2), TONE_HZ, 0.1), 1e-3);
 }
 
 TEST_F(ClipPlayback, StaleIdsAreIgnored) {
