@@ -22,8 +22,6 @@ ALint SourceState(ALuint source) {
 }
 } // namespace AlVoiceDetail
 
-using namespace AlVoiceDetail;
-
 std::unique_ptr<AlVoice> AlVoice::Create(const Features& features) {
     alGetError();
     ALuint source = 0;
@@ -91,11 +89,11 @@ std::uint32_t AlVoice::PlayStream(SoundFileReader reader, const AudioSettings& s
 }
 
 void AlVoice::SetVolume(float volume) {
-    alSourcef(m_Source, AL_GAIN, ClampVolume(volume));
+    alSourcef(m_Source, AL_GAIN, AlVoiceDetail::ClampVolume(volume));
 }
 
 void AlVoice::SetPitch(float pitch) {
-    alSourcef(m_Source, AL_PITCH, ClampPitch(pitch));
+    alSourcef(m_Source, AL_PITCH, AlVoiceDetail::ClampPitch(pitch));
 }
 
 void AlVoice::SetLooping(bool loop) {
@@ -135,13 +133,14 @@ VoiceState AlVoice::State() const {
         if (m_StreamPaused) {
             return VoiceState::Paused;
         }
-        const bool drained = m_Stream->ReachedEnd() && SourceState(m_Source) == AL_STOPPED;
+        const bool drained =
+            m_Stream->ReachedEnd() && (!m_Stream->HasQueued() || AlVoiceDetail::SourceState(m_Source) == AL_STOPPED);
         return drained ? VoiceState::Stopped : VoiceState::Playing;
     }
     if (!m_ClipId.IsValid()) {
         return VoiceState::Stopped;
     }
-    switch (SourceState(m_Source)) {
+    switch (AlVoiceDetail::SourceState(m_Source)) {
     case AL_PLAYING:
         return VoiceState::Playing;
     case AL_PAUSED:
@@ -193,7 +192,7 @@ void AlVoice::Update() {
         return;
     }
     // A frame long enough to drain the queue stops the source; carry on from where the queue now starts.
-    if (SourceState(m_Source) != AL_PLAYING) {
+    if (AlVoiceDetail::SourceState(m_Source) != AL_PLAYING) {
         alSourcePlay(m_Source);
     }
 }

@@ -13,8 +13,6 @@ namespace OpenAlDetail {
 constexpr std::uint32_t NO_VOICE = UINT32_MAX;
 }
 
-using OpenAlDetail::NO_VOICE;
-
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const AudioSettings& settings, std::string& whyNot) {
     std::unique_ptr<AlContext> context = AlContext::OpenOutput(settings.DeviceName, whyNot);
     if (!context) {
@@ -90,7 +88,7 @@ VoiceId OpenAlAudioDevice::Play(ClipId clip, const PlayOptions& options) {
     }
     m_Context->MakeCurrent();
     const std::uint32_t slot = TakeEffectVoice();
-    if (slot == NO_VOICE) {
+    if (slot == OpenAlDetail::NO_VOICE) {
         return {};
     }
     const std::uint32_t generation = m_Voices[slot]->PlayClip(clip, *found->second, options, ++m_StartCount);
@@ -108,7 +106,7 @@ VoiceId OpenAlAudioDevice::PlayStream(const std::string& path, const PlayOptions
     }
     m_Context->MakeCurrent();
     const std::uint32_t slot = TakeStreamVoice();
-    if (slot == NO_VOICE) {
+    if (slot == OpenAlDetail::NO_VOICE) {
         Log::Warning("Every stream voice is busy; {} does not play", path);
         return {};
     }
@@ -119,7 +117,7 @@ VoiceId OpenAlAudioDevice::PlayStream(const std::string& path, const PlayOptions
 
 std::uint32_t OpenAlAudioDevice::TakeEffectVoice() {
     if (m_EffectVoices == 0) {
-        return NO_VOICE;
+        return OpenAlDetail::NO_VOICE;
     }
     // A free voice if there is one; otherwise the oldest sound gives way, a one-shot before a loop.
     std::uint32_t best = 0;
@@ -142,7 +140,7 @@ std::uint32_t OpenAlAudioDevice::TakeStreamVoice() {
             return slot;
         }
     }
-    return NO_VOICE;
+    return OpenAlDetail::NO_VOICE;
 }
 
 AlVoice* OpenAlAudioDevice::Find(VoiceId id) const {

@@ -4,7 +4,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/log/Log.h"
 
-namespace {
+namespace AudioDeviceTests {
 
 using namespace AudioTest;
 
@@ -38,4 +38,4 @@ TEST(NullAudioDevice, ChecksFilesAndKnowsLengthsButPlaysNothing) {
     EXPECT_EQ(device.ClipSeconds(clip), 0.0);
 }
 
-} // namespace
+} // namespace AudioDeviceTests

@@ -3,7 +3,7 @@
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/log/Log.h"
 
-namespace {
+namespace ClipPlaybackTests {
 
 using namespace AudioTest;
 using Platform::ClipId;
@@ -172,4 +172,4 @@ TEST_F(ClipPlayback, UnloadingAClipSilencesItsVoices) {
     EXPECT_LT(Rms(Between(mixer.Render(0.2), SETTLE_SECONDS, 0.2)), 1e-4);
 }
 
-} // namespace
+} // namespace ClipPlaybackTests

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/log/Log.h"
 
-namespace {
+namespace LoopbackTests {
 
 using namespace AudioTest;
 using Platform::LoopbackAudioDevice;
@@ -102,4 +102,4 @@ TEST(Loopback, AnUnsupportedFormatIsRefused) {
     EXPECT_EQ(log.Count(Log::Level::Error), 1);
 }
 
-} // namespace
+} // namespace LoopbackTests

@@ -6,7 +6,7 @@
 #include "platform/audio/SoundFileReader.h"
 #include "platform/log/Log.h"
 
-namespace {
+namespace SoundFileTests {
 
 using namespace AudioTest;
 using Platform::DecodeSoundFile;
@@ -88,4 +88,4 @@ TEST(SoundFile, AFileThatIsNotSoundIsReportedByName) {
     EXPECT_TRUE(log.Contains("notes.ogg"));
 }
 
-} // namespace
+} // namespace SoundFileTests

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/log/Log.h"
 
-namespace {
+namespace StreamPlaybackTests {
 
 using namespace AudioTest;
 using Platform::VoiceId;
@@ -74,6 +74,10 @@ TEST_P(StreamPlayback, PositionCanBeSetAndRead) {
     mixer->Resume(voice);
     EXPECT_LT(DeviationFromTone(mixer.Render(0.3), LOW_HZ, 0.5), Tolerance());
     EXPECT_NEAR(mixer->Position(voice), 0.8, 0.002);
+
+    // Past the end of a stream that does not loop is its end.
+    mixer->SetPosition(voice, 5.0);
+    EXPECT_EQ(mixer->State(voice), VoiceState::Stopped);
 }
 
 TEST_P(StreamPlayback, VolumeAndPitchApply) {
@@ -157,4 +161,4 @@ TEST(StreamVoices, AreLimitedAndFreedWhenAStreamStops) {
     EXPECT_TRUE(mixer->PlayStream(path).IsValid());
 }
 
-} // namespace
+} // namespace StreamPlaybackTests
