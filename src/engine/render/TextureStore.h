@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+/// Textures made at run time from pixels (glyph pages, captures). Pixels are premultiplied RGBA8 rows from the
+/// top. Without a GPU the store still hands out ids and sizes, so the game runs the same.
+class TextureStore {
+public:
+    virtual ~TextureStore() = default;
+    virtual TextureRef CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool mipmaps) = 0;
+    /// Replaces a rectangle of a texture (x, y from the top left).
+    virtual void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
+                               std::span<const std::uint8_t> rgba) = 0;
+    virtual void DestroyTexture(const TextureRef& texture) = 0;
+};
+
+} // namespace Engine
