@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,9 @@ using Platform::SqlitePreferenceStore;
 constexpr int KILLS = 200;
 constexpr int KEYS = 24;
 constexpr std::size_t TEXT_BYTES = 300;
-constexpr int MAX_DELAY_MICROS = 5000;
+constexpr int MAX_DELAY_MICROS = 3000;
+// Only a guard against a writer that never manages to save; no timing is checked.
+constexpr int FIRST_SAVE_WAIT_MS = 30'000;
 constexpr unsigned SEED = 20260310;
 
 std::string KeyName(int index) {
@@ -83,7 +86,6 @@ TEST(SqlitePreferenceStore, KilledWriterLeavesOneWholeGeneration) {
     std::mt19937 random(SEED);
     std::uniform_int_distribution<int> delay(0, MAX_DELAY_MICROS);
     std::int64_t committed = 0;
-    int roundsWithProgress = 0;
     Log::Capture log;
 
     for (int kill = 0; kill < KILLS; ++kill) {
@@ -96,24 +98,25 @@ TEST(SqlitePreferenceStore, KilledWriterLeavesOneWholeGeneration) {
             RunWriter(file, report[1]);
         }
         close(report[1]);
+        // The kill comes at a random moment once the writer is saving, however fast this machine runs it.
+        pollfd firstSave{report[0], POLLIN, 0};
+        bool saving = poll(&firstSave, 1, FIRST_SAVE_WAIT_MS) == 1;
         usleep(static_cast<useconds_t>(delay(random)));
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         std::int64_t reported = LastReported(report[0], committed);
         close(report[0]);
+        ASSERT_TRUE(saving) << "the writer never saved";
 
         SqlitePreferenceStore store(file);
         std::int64_t found = ConsistentGeneration(store);
         // The save in flight at the kill is either wholly there or wholly absent.
         ASSERT_TRUE(found == reported || found == reported + 1)
             << "kill " << kill << ": found " << found << ", last reported " << reported;
-        roundsWithProgress += found > committed ? 1 : 0;
         committed = found;
     }
     EXPECT_EQ(log.Count(Log::Level::Warning) + log.Count(Log::Level::Error), 0) << log.Text();
     EXPECT_FALSE(std::filesystem::exists(folder / "preferences.sqlite.damaged"));
-    // Most kills must land while the writer is saving, or the test proves nothing.
-    EXPECT_GT(roundsWithProgress, KILLS / 2);
 }
 
 } // namespace StoreKillTests
