@@ -102,30 +102,11 @@ BigInt::BigInt(std::string_view decimal) {
     }
 }
 
-BigInt::BigInt(const BigInt& other)
-    : m_Small(other.m_Small), m_Big(other.m_Big ? BigIntMath::MakeDigits(*other.m_Big) : nullptr) {
-}
-
-BigInt::BigInt(BigInt&& other) noexcept : m_Small(other.m_Small), m_Big(std::move(other.m_Big)) {
-    other.m_Small = 0;
-}
-
-BigInt& BigInt::operator=(const BigInt& other) {
+void BigInt::CopyDigits(const BigInt& other) {
     if (this != &other) {
-        m_Small = other.m_Small;
-        m_Big = other.m_Big ? BigIntMath::MakeDigits(*other.m_Big) : nullptr;
+        m_Big = BigIntMath::MakeDigits(*other.m_Big);
     }
-    return *this;
 }
-
-BigInt& BigInt::operator=(BigInt&& other) noexcept {
-    m_Small = other.m_Small;
-    m_Big = std::move(other.m_Big);
-    other.m_Small = 0;
-    return *this;
-}
-
-BigInt::~BigInt() = default;
 
 std::optional<BigInt> BigInt::TryParse(std::string_view text) {
     constexpr std::size_t SAFE_INLINE_DIGITS = 18;

@@ -21,11 +21,30 @@ public:
     BigInt(std::int64_t value) : m_Small(value) {}
     /// Decimal text with an optional sign; text that is no number logs an error and gives zero.
     explicit BigInt(std::string_view decimal);
-    BigInt(const BigInt& other);
-    BigInt(BigInt&& other) noexcept;
-    BigInt& operator=(const BigInt& other);
-    BigInt& operator=(BigInt&& other) noexcept;
-    ~BigInt();
+    BigInt(const BigInt& other) : m_Small(other.m_Small) {
+        if (other.m_Big) {
+            CopyDigits(other);
+        }
+    }
+    BigInt(BigInt&& other) noexcept : m_Small(other.m_Small), m_Big(std::move(other.m_Big)) { other.m_Small = 0; }
+    BigInt& operator=(const BigInt& other) {
+        if (other.m_Big) {
+            CopyDigits(other);
+        } else {
+            m_Big.reset();
+        }
+        m_Small = other.m_Small;
+        return *this;
+    }
+    BigInt& operator=(BigInt&& other) noexcept {
+        if (this != &other) {
+            m_Small = other.m_Small;
+            m_Big = std::move(other.m_Big);
+            other.m_Small = 0;
+        }
+        return *this;
+    }
+    ~BigInt() = default;
 
     /// Decimal text: an optional + or -, then one or more digits, and nothing else.
     static std::optional<BigInt> TryParse(std::string_view text);
@@ -62,6 +81,8 @@ public:
 
 private:
     friend struct BigIntMath;
+
+    void CopyDigits(const BigInt& other);
 
     // Holds the value whenever it fits in 64 bits; m_Big is set exactly when it does not.
     std::int64_t m_Small = 0;
