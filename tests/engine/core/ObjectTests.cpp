@@ -29,8 +29,8 @@ private:
 };
 
 TEST(Object, HooksRunInFrameOrder) {
-    Runtime runtime;
     std::vector<std::string> log;
+    Runtime runtime;
     Object& object = runtime.CreateObject("A");
     object.AddComponent<HookRecorder>(log);
     EXPECT_EQ(log, (std::vector<std::string>{"create", "enable"}));
@@ -45,8 +45,8 @@ TEST(Object, HooksRunInFrameOrder) {
 }
 
 TEST(Object, InactiveObjectsGetNoHooksUntilActivated) {
-    Runtime runtime;
     std::vector<std::string> log;
+    Runtime runtime;
     Object& parent = runtime.CreateObject("Parent");
     parent.SetActive(false);
     Object& child = runtime.CreateObject("Child", &parent);
@@ -124,8 +124,8 @@ TEST(Object, DestroyingSelfInsideUpdateIsHarmless) {
 }
 
 TEST(Scene, UnloadDestroysItsObjectsOnTheNextFrame) {
-    Runtime runtime;
     std::vector<std::string> log;
+    Runtime runtime;
     Scene& scene = runtime.CreateScene("Level");
     Object& object = runtime.CreateObjectIn(scene, "A", nullptr, false);
     object.AddComponent<HookRecorder>(log);
