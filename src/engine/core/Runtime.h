@@ -16,6 +16,10 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 
+namespace Platform {
+class Clock;
+}
+
 namespace Engine {
 
 /// An engine-wide service that takes part in the frame at fixed steps (input, layout, drawing).
@@ -106,6 +110,9 @@ public:
     Random& GetRandom() { return m_Random; }
     Input& GetInput() { return m_Input; }
     Screen& GetScreen() { return m_Screen; }
+    /// The one wall clock of the run (the machine's, or the driver's virtual one). Null until the host sets it.
+    Platform::Clock* GetClock() const { return m_Clock; }
+    void SetClock(Platform::Clock* clock) { m_Clock = clock; }
     const Screen& GetScreen() const { return m_Screen; }
     RoutineScheduler& Routines() { return m_Routines; }
     TweenManager& Tweens() { return m_Tweens; }
@@ -153,6 +160,7 @@ private:
     Random m_Random;
     Input m_Input;
     Screen m_Screen;
+    Platform::Clock* m_Clock = nullptr;
     RoutineScheduler m_Routines;
     TweenManager m_Tweens;
     std::vector<std::unique_ptr<Scene>> m_Scenes;

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-class Host : public Component {};
+class RoutineOwner : public Component {};
 
 Routine CountFrames(std::vector<int>& steps) {
     for (int i = 0; i < 3; ++i) {
@@ -18,7 +18,7 @@ Routine CountFrames(std::vector<int>& steps) {
 
 TEST(Routine, FirstStepRunsInsideStartThenOnePerFrame) {
     Runtime runtime;
-    Host& host = runtime.CreateObject("H").AddComponent<Host>();
+    RoutineOwner& host = runtime.CreateObject("H").AddComponent<RoutineOwner>();
     std::vector<int> steps;
     RoutineHandle handle = host.StartRoutine(CountFrames(steps));
     EXPECT_EQ(steps, (std::vector<int>{0}));
@@ -37,7 +37,7 @@ Routine WaitSeconds(int& done, double seconds) {
 
 TEST(Routine, SecondsFollowGameTime) {
     Runtime runtime;
-    Host& host = runtime.CreateObject("H").AddComponent<Host>();
+    RoutineOwner& host = runtime.CreateObject("H").AddComponent<RoutineOwner>();
     int done = 0;
     host.StartRoutine(WaitSeconds(done, 1.0));
     for (int i = 0; i < 59; ++i) {
@@ -57,7 +57,7 @@ Routine StopsItself(Component& owner, RoutineHandle& self, int& after) {
 
 TEST(Routine, StoppingFromInsideEndsAtTheNextSuspension) {
     Runtime runtime;
-    Host& host = runtime.CreateObject("H").AddComponent<Host>();
+    RoutineOwner& host = runtime.CreateObject("H").AddComponent<RoutineOwner>();
     int after = 0;
     RoutineHandle handle;
     handle = host.StartRoutine(StopsItself(host, handle, after));
@@ -79,7 +79,7 @@ TEST(Routine, StopsWhenOwnerIsDeactivatedOrDestroyed) {
     Runtime runtime;
     Object& a = runtime.CreateObject("A");
     int after = 0;
-    a.AddComponent<Host>().StartRoutine(DestroysOwner(a, after));
+    a.AddComponent<RoutineOwner>().StartRoutine(DestroysOwner(a, after));
     for (int i = 0; i < 3; ++i) {
         runtime.Step(0.016f);
     }
@@ -87,7 +87,7 @@ TEST(Routine, StopsWhenOwnerIsDeactivatedOrDestroyed) {
 
     Object& b = runtime.CreateObject("B");
     std::vector<int> steps;
-    RoutineHandle handle = b.AddComponent<Host>().StartRoutine(CountFrames(steps));
+    RoutineHandle handle = b.AddComponent<RoutineOwner>().StartRoutine(CountFrames(steps));
     b.SetActive(false);
     EXPECT_FALSE(handle.IsRunning());
     runtime.Step(0.016f);
@@ -107,7 +107,7 @@ Routine Parent(Component& owner, int& value, bool& resumed) {
 
 TEST(Routine, WaitsForAnotherRoutine) {
     Runtime runtime;
-    Host& host = runtime.CreateObject("H").AddComponent<Host>();
+    RoutineOwner& host = runtime.CreateObject("H").AddComponent<RoutineOwner>();
     int value = 0;
     bool resumed = false;
     host.StartRoutine(Parent(host, value, resumed));
