@@ -1,0 +1,86 @@
+#include "shell/app/GameSession.h"
+
+#include "platform/clock/VirtualClock.h"
+#include "platform/log/Log.h"
+#include "platform/store/ProfileFolder.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "shell/app/ComponentTypes.h"
+
+namespace Orvel {
+
+std::unique_ptr<GameSession> GameSession::Open(SessionOptions options) {
+    const auto folder = Platform::ResolveProfileFolder(options.profile);
+    if (!folder) {
+        return nullptr;
+    }
+    auto lock = Platform::ProfileLock::Acquire(*folder);
+    if (!lock) {
+        return nullptr;
+    }
+    return std::unique_ptr<GameSession>(new GameSession(std::move(options), *folder, std::move(*lock)));
+}
+
+GameSession::GameSession(SessionOptions options, std::filesystem::path folder, Platform::ProfileLock lock)
+    : m_Options(std::move(options)), m_ProfileFolder(std::move(folder)), m_Lock(std::move(lock)),
+      m_Offline(m_Options.offline) {
+    m_Store =
+        std::make_unique<Platform::SqlitePreferenceStore>(m_ProfileFolder / Platform::SqlitePreferenceStore::FILE_NAME);
+    Engine::HostOptions host;
+    host.screenHeight = m_Options.screenHeight;
+    host.seed = m_Options.seed;
+    host.headless = m_Options.headless;
+    host.graphics = m_Options.graphics;
+    host.audio = m_Options.audio;
+    if (m_Options.virtualNowMicros) {
+        m_VirtualClock = std::make_unique<Platform::VirtualClock>(*m_Options.virtualNowMicros);
+        host.clock = m_VirtualClock.get();
+    }
+    host.assets = Engine::AssetPaths::ForProgram(std::filesystem::canonical("/proc/self/exe").parent_path());
+    m_Host = std::make_unique<Engine::Host>(std::move(host));
+    m_Host->GetRuntime().SetService<Platform::PreferenceStore>(m_Store.get());
+    RegisterComponents();
+}
+
+GameSession::~GameSession() {
+    Quit();
+}
+
+void GameSession::RegisterComponents() {
+    RegisterAllComponentTypes(m_Host->Registry());
+}
+
+void GameSession::StartIfNeeded() {
+    if (m_Started) {
+        return;
+    }
+    m_Started = true;
+    if (!m_Host->Loader().HasScene(m_Options.firstScene)) {
+        Log::Error("The first scene '{}' does not exist", m_Options.firstScene);
+        return;
+    }
+    m_Host->GetRuntime().LoadSceneAdditive(m_Options.firstScene);
+}
+
+void GameSession::Frame(float seconds) {
+    StartIfNeeded();
+    if (m_VirtualClock) {
+        m_VirtualClock->Advance(static_cast<std::int64_t>(static_cast<double>(seconds) * 1e6));
+    }
+    m_Host->Frame(seconds);
+}
+
+void GameSession::Run() {
+    StartIfNeeded();
+    m_Host->Run();
+}
+
+void GameSession::Quit() {
+    if (m_Quit) {
+        return;
+    }
+    m_Quit = true;
+    m_Host->Shutdown();
+    m_Store->Save();
+}
+
+} // namespace Orvel
