@@ -1,0 +1,270 @@
+#include "shell/driver/DriveSession.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/clock/VirtualClock.h"
+#include "platform/log/Log.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/driver/DriverReport.h"
+
+namespace Orvel {
+namespace DriverCommands {
+
+std::vector<std::string_view> Split(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+/// What follows the first `count` words of a line, as typed.
+std::string_view Rest(std::string_view line, int count) {
+    std::size_t i = 0;
+    for (int word = 0; word < count; ++word) {
+        while (i < line.size() && line[i] == ' ') {
+            ++i;
+        }
+        while (i < line.size() && line[i] != ' ') {
+            ++i;
+        }
+    }
+    if (i < line.size() && line[i] == ' ') {
+        ++i;
+    }
+    return line.substr(i);
+}
+
+std::optional<double> Number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Error(const std::string& message) {
+    return nlohmann::json{{"error", message}}.dump();
+}
+
+} // namespace DriverCommands
+
+DriveSession::DriveSession(std::unique_ptr<GameSession> session) : m_Session(std::move(session)) {
+}
+
+DriveSession::~DriveSession() {
+    Quit();
+}
+
+void DriveSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_Session->Frame(FRAME_SECONDS);
+    }
+}
+
+void DriveSession::Wait(double seconds) {
+    Frames(std::max(0, static_cast<int>(std::lround(seconds / FRAME_SECONDS))));
+}
+
+void DriveSession::Tap(float x, float y) {
+    using Type = Platform::InputEventType;
+    m_Session->GetHost().Inject({.type = Type::PointerDown, .x = x, .y = y, .pressed = true});
+    Frames(1);
+    m_Session->GetHost().Inject({.type = Type::PointerUp, .x = x, .y = y});
+    Frames(1);
+}
+
+void DriveSession::Drag(float x1, float y1, float x2, float y2, double seconds) {
+    using Type = Platform::InputEventType;
+    auto& host = m_Session->GetHost();
+    host.Inject({.type = Type::PointerDown, .x = x1, .y = y1, .pressed = true});
+    Frames(1);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        host.Inject({.type = Type::PointerMove, .x = x1 + (x2 - x1) * t, .y = y1 + (y2 - y1) * t, .pressed = true});
+        Frames(1);
+    }
+    host.Inject({.type = Type::PointerUp, .x = x2, .y = y2});
+    Frames(1);
+}
+
+void DriveSession::Key(std::string_view name) {
+    using Type = Platform::InputEventType;
+    const Platform::Key key = name == "p" ? Platform::Key::P : Platform::Key::Back;
+    m_Session->GetHost().Inject({.type = Type::KeyDown, .key = key});
+    Frames(1);
+    m_Session->GetHost().Inject({.type = Type::KeyUp, .key = key});
+    Frames(1);
+}
+
+void DriveSession::Type(std::string_view text) {
+    Platform::InputEvent event;
+    event.type = Platform::InputEventType::Text;
+    event.text = std::string(text);
+    m_Session->GetHost().Inject(event);
+    Frames(1);
+}
+
+std::string DriveSession::Look() {
+    DriverReport report;
+    if (const auto* reporter = m_Session->GetRuntime().GetService<DriverReporter>()) {
+        reporter->Fill(report);
+    }
+    nlohmann::json look;
+    look["state"] = report.state;
+    look["panels"] = report.panels;
+    look["advert"] = report.advert.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.advert);
+    look["gold"] = report.gold;
+    look["buttons"] = nlohmann::json::array();
+    look["labels"] = nlohmann::json::array();
+    look["board"] = report.boardJson.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(report.boardJson);
+    return look.dump();
+}
+
+bool DriveSession::Shot(const std::string& /*file*/, int /*width*/) {
+    return false;
+}
+
+void DriveSession::Quit() {
+    if (m_Quit) {
+        return;
+    }
+    m_Quit = true;
+    m_Session->Quit();
+}
+
+std::string DriveSession::Execute(std::string_view line) {
+    using namespace DriverCommands;
+    const auto words = Split(line);
+    if (words.empty()) {
+        return "{}";
+    }
+    if (m_Quit) {
+        return Error("the game has quit");
+    }
+    const std::string_view command = words[0];
+    auto number = [&](std::size_t index) -> std::optional<double> {
+        return index < words.size() ? Number(words[index]) : std::nullopt;
+    };
+    if (command == "wait") {
+        const auto seconds = number(1);
+        if (!seconds || *seconds < 0) {
+            return Error("wait takes a number of seconds");
+        }
+        Wait(*seconds);
+        return "{}";
+    }
+    if (command == "tap") {
+        const auto x = number(1);
+        const auto y = number(2);
+        if (!x || !y) {
+            return Error("tap takes X and Y");
+        }
+        Tap(static_cast<float>(*x), static_cast<float>(*y));
+        return "{}";
+    }
+    if (command == "drag") {
+        const auto x1 = number(1);
+        const auto y1 = number(2);
+        const auto x2 = number(3);
+        const auto y2 = number(4);
+        const auto seconds = number(5);
+        if (!x1 || !y1 || !x2 || !y2 || !seconds || *seconds < 0) {
+            return Error("drag takes X1 Y1 X2 Y2 SECONDS");
+        }
+        Drag(static_cast<float>(*x1), static_cast<float>(*y1), static_cast<float>(*x2), static_cast<float>(*y2),
+             *seconds);
+        return "{}";
+    }
+    if (command == "key") {
+        if (words.size() != 2 || (words[1] != "back" && words[1] != "p")) {
+            return Error("key takes back or p");
+        }
+        Key(words[1]);
+        return "{}";
+    }
+    if (command == "type") {
+        Type(Rest(line, 1));
+        return "{}";
+    }
+    if (command == "clock") {
+        const auto seconds = number(1);
+        if (!seconds) {
+            return Error("clock takes a number of seconds");
+        }
+        if (Platform::VirtualClock* clock = m_Session->VirtualClock()) {
+            clock->Jump(static_cast<std::int64_t>(*seconds * 1e6));
+            return "{}";
+        }
+        return Error("this run has no virtual clock");
+    }
+    if (command == "pause" || command == "resume") {
+        using Type = Platform::InputEventType;
+        const bool pause = command == "pause";
+        m_Session->GetHost().Inject({.type = pause ? Type::FocusLost : Type::FocusGained});
+        m_Session->GetHost().Inject({.type = pause ? Type::Minimised : Type::Restored});
+        Frames(1);
+        return "{}";
+    }
+    if (command == "online" || command == "offline") {
+        m_Session->SetOffline(command == "offline");
+        return "{}";
+    }
+    if (command == "pref") {
+        if (words.size() < 2) {
+            return Error("pref takes a key");
+        }
+        Platform::PreferenceStore& store = m_Session->Store();
+        if (words.size() == 2) {
+            if (auto text = store.GetString(words[1])) {
+                return nlohmann::json{{"value", *text}}.dump();
+            }
+            if (store.HasKey(words[1])) {
+                return nlohmann::json{{"value", std::to_string(store.GetInt(words[1], 0))}}.dump();
+            }
+            return nlohmann::json{{"value", nullptr}}.dump();
+        }
+        store.SetString(words[1], Rest(line, 2));
+        store.Save();
+        return "{}";
+    }
+    if (command == "shot") {
+        if (words.size() < 2) {
+            return Error("shot takes a file name");
+        }
+        const auto width = words.size() > 2 ? number(2) : std::optional<double>(540);
+        if (!width || *width < 1) {
+            return Error("shot takes a width in pixels");
+        }
+        if (!Shot(std::string(words[1]), static_cast<int>(*width))) {
+            return Error("no picture could be taken");
+        }
+        return "{}";
+    }
+    if (command == "look") {
+        return Look();
+    }
+    if (command == "quit") {
+        Quit();
+        return "{}";
+    }
+    return Error("unknown command '" + std::string(command) + "'");
+}
+
+} // namespace Orvel
