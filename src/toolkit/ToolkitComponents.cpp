@@ -1,0 +1,22 @@
+#include "toolkit/ToolkitComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "toolkit/localization/LocalizationManager.h"
+#include "toolkit/log/LogUtil.h"
+#include "toolkit/pool/GenericInstanceSpawner.h"
+#include "toolkit/scenes/OrvelSceneManager.h"
+#include "toolkit/time/TimeManagement.h"
+#include "toolkit/util/idle/EditorCheatConsole.h"
+
+namespace ZarnTools {
+
+void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<GenericInstanceSpawner>("GenericInstanceSpawner");
+    registry.Register<Orvel::TimeManagement_Updater>("TimeManagement_Updater");
+    registry.Register<Orvel::OrvelSceneManager>("OrvelSceneManager");
+    registry.Register<Orvel::LocalizationManager>("LocalizationManager");
+    registry.Register<Orvel::LogUtil>("LogUtil");
+    registry.Register<Orvel::EditorCheatConsole>("EditorCheatConsole");
+}
+
+} // namespace ZarnTools
