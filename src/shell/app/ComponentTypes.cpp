@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
+#include "toolkit/ToolkitComponents.h"
 
 namespace Orvel {
 

@@ -1,10 +1,15 @@
 #include "shell/app/GameSession.h"
 
 #include "platform/clock/VirtualClock.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/log/Log.h"
 #include "platform/store/ProfileFolder.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "shell/app/ComponentTypes.h"
+#include "toolkit/core/Statics.h"
+#include "toolkit/core/ToolkitServices.h"
+#include "toolkit/save/SaveManager.h"
+#include "toolkit/time/TimeManagement.h"
 
 namespace Orvel {
 
@@ -37,7 +42,26 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     }
     host.assets = Engine::AssetPaths::ForProgram(std::filesystem::canonical("/proc/self/exe").parent_path());
     m_Host = std::make_unique<Engine::Host>(std::move(host));
-    m_Host->GetRuntime().SetService<Platform::PreferenceStore>(m_Store.get());
+    m_Device = std::make_unique<Platform::DesktopDeviceInfo>(
+        [locale = m_Options.locale](const char* name) -> std::optional<std::string> {
+            if (!locale.empty()) {
+                return std::string(name) == "LANG" ? std::optional<std::string>(locale) : std::nullopt;
+            }
+            const char* value = std::getenv(name);
+            return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+        });
+
+    Engine::Runtime& runtime = m_Host->GetRuntime();
+    runtime.SetService<Platform::PreferenceStore>(m_Store.get());
+    runtime.SetService<Platform::DeviceInfo>(m_Device.get());
+    m_ToolkitServices = std::make_unique<ZarnTools::ToolkitServices>();
+    m_ToolkitServices->Loader = &m_Host->Loader();
+    m_ToolkitServices->Paths = &m_Host->Assets();
+    m_ToolkitServices->Device = m_Device.get();
+    runtime.AddSystem(*m_ToolkitServices);
+    ZarnTools::SaveManager::Get().SetStore(m_Store.get());
+    Platform::Clock* clock = &m_Host->Clock();
+    Orvel::TimeManagement::SetClock([clock] { return clock->UtcNowMicros(); });
     RegisterComponents();
 }
 
@@ -81,6 +105,8 @@ void GameSession::Quit() {
     m_Quit = true;
     m_Host->Shutdown();
     m_Store->Save();
+    // Every once-per-process state goes with the engine, so that the game can be started again in one process.
+    ZarnTools::ResetStatics();
 }
 
 } // namespace Orvel

@@ -12,7 +12,12 @@
 namespace Platform {
 class PreferenceStore;
 class VirtualClock;
+class DesktopDeviceInfo;
 } // namespace Platform
+
+namespace ZarnTools {
+class ToolkitServices;
+}
 
 namespace Orvel {
 
@@ -75,7 +80,9 @@ private:
     Platform::ProfileLock m_Lock;
     std::unique_ptr<Platform::PreferenceStore> m_Store;
     std::unique_ptr<Platform::VirtualClock> m_VirtualClock;
+    std::unique_ptr<Platform::DesktopDeviceInfo> m_Device;
     std::unique_ptr<Engine::Host> m_Host;
+    std::unique_ptr<ZarnTools::ToolkitServices> m_ToolkitServices;
     bool m_Started = false;
     bool m_Offline = false;
     bool m_Quit = false;
