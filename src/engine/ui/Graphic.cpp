@@ -21,7 +21,7 @@ bool Graphic::HitTest(Vec2 worldPoint) const {
 }
 
 std::uint32_t Graphic::PackedColor(const UiDrawContext& context, Color tint) const {
-    Color c = m_Color * tint;
+    Color c = m_Color * m_StateTint * tint;
     c.a *= context.alpha;
     return c.ToPremultipliedRgba8();
 }

@@ -26,6 +26,9 @@ public:
     void SetColor(Color color) { m_Color = color; }
     float Alpha() const { return m_Color.a; }
     void SetAlpha(float alpha) { m_Color.a = alpha; }
+    /// A tint that a control lays over the colour to show its state (pressed, disabled); white when none.
+    Color StateTint() const { return m_StateTint; }
+    void SetStateTint(Color tint) { m_StateTint = tint; }
     bool IsRaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
 
@@ -36,10 +39,11 @@ public:
     virtual bool HitTest(Vec2 worldPoint) const;
 
 protected:
-    /// The colour with the groups' alpha, premultiplied, as the renderer takes it.
+    /// The colour with the state tint and the groups' alpha, premultiplied, as the renderer takes it.
     std::uint32_t PackedColor(const UiDrawContext& context, Color tint = Color::White()) const;
 
     Color m_Color = Color::White();
+    Color m_StateTint = Color::White();
     bool m_RaycastTarget = true;
 };
 
