@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/clock/Clock.h"
@@ -82,6 +84,9 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     m_Loader = std::make_unique<DataLoader>(*m_Runtime, m_Registry, m_Options.assets);
     m_Runtime->SetSceneSource(m_Loader.get());
     m_Runtime->SetService<DataLoader>(m_Loader.get());
+    m_EventSystem = std::make_unique<EventSystem>(*m_Runtime);
+    m_Layout = std::make_unique<UiLayoutSystem>(*m_Runtime);
+    m_Runtime->AddSystem(*m_Layout);
 }
 
 Host::~Host() {
@@ -94,6 +99,9 @@ void Host::Shutdown() {
     }
     m_ShutDown = true;
     m_Runtime->SendApplicationQuit();
+    m_Runtime->RemoveSystem(*m_Layout);
+    m_EventSystem.reset();
+    m_Layout.reset();
     m_Runtime.reset();
     m_Loader.reset();
 }

@@ -22,6 +22,9 @@ class Clock;
 
 namespace Engine {
 
+class EventSystem;
+class UiLayoutSystem;
+
 struct HostOptions {
     std::string title = "Orvel";
     /// The logical screen's height, fixed for the run (1920 to 2400).
@@ -88,6 +91,8 @@ private:
     ComponentRegistry m_Registry;
     std::unique_ptr<Runtime> m_Runtime;
     std::unique_ptr<DataLoader> m_Loader;
+    std::unique_ptr<EventSystem> m_EventSystem;
+    std::unique_ptr<UiLayoutSystem> m_Layout;
     std::vector<Platform::InputEvent> m_Events;
     int m_TargetFrameRate = 60;
     bool m_QuitRequested = false;
