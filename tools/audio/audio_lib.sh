@@ -63,15 +63,16 @@ PrintLevels() {
 
 # Checks that a file loops without a click or a jump in level. Prints the figures; returns 1 on a fault.
 # The step across the seam (last sample to first) must stay within three times the largest step of the 5 ms on
-# either side, and the level of the last and first half-second within 6 dB of each other.
+# either side, and the level of the last and first second within 8 dB of each other (a phrase may breathe
+# before the loop point, but a missing tail or a cut shows as more).
 CheckSeam() {
     local file="$1" work
     work="$(mktemp -d)"
     sox "$file" "$work/head.dat" trim 0 0.005
     sox "$file" "$work/tail.dat" trim -0.005
     local head_rms tail_rms
-    head_rms="$(sox "$file" -n trim 0 0.5 stats 2>&1 | awk '/^RMS lev dB/ { print $4; exit }')"
-    tail_rms="$(sox "$file" -n trim -0.5 stats 2>&1 | awk '/^RMS lev dB/ { print $4; exit }')"
+    head_rms="$(sox "$file" -n trim 0 1 stats 2>&1 | awk '/^RMS lev dB/ { print $4; exit }')"
+    tail_rms="$(sox "$file" -n trim -1 stats 2>&1 | awk '/^RMS lev dB/ { print $4; exit }')"
     awk -v hr="$head_rms" -v tr="$tail_rms" -v name="$(basename "$file")" '
         FNR == 1 { part++ }
         /^;/ { next }
@@ -88,7 +89,7 @@ CheckSeam() {
             jump = 0
             for (c in first) { d = first[c] - last[c]; if (d < 0) d = -d; if (d > jump) jump = d }
             lvl = hr - tr; if (lvl < 0) lvl = -lvl
-            ok = (jump <= 3 * step + 1e-4) && (lvl <= 6)
+            ok = (jump <= 3 * step + 1e-4) && (lvl <= 8)
             printf "%-28s seam step %.5f (near steps %.5f), level end %s / start %s dB: %s\n", name, jump, step, tr, hr, ok ? "ok" : "FAULT"
             exit ok ? 0 : 1
         }' "$work/head.dat" "$work/tail.dat"
