@@ -9,11 +9,11 @@
 # The render tools are not needed to build the game, since the Ogg files are committed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-# shellcheck source=audio_lib.sh
+# shellcheck source=tools/audio/audio_lib.sh
 source "$root/tools/audio/audio_lib.sh"
-export SOX_OPTS=-V1
+export SOX_OPTS="-V1 -R"
 
-RequireTools abc2midi:abcmidi fluidsynth:fluidsynth sox:sox soxi:sox oggenc:vorbis-tools
+RequireRenderTools
 font="$(FindSoundFont)"
 
 scores="$root/art/music"
@@ -54,7 +54,7 @@ RenderScore() {
         local loop_samples total
         loop_samples="$(awk -v b="$bars" -v s="$(BarSeconds "$abc")" -v r="$AUDIO_RATE" \
             'BEGIN { printf "%d", b * s * r + 0.5 }')"
-        total="$(soxi -s "$work/$name.raw.wav")"
+        total="$(soxi -V1 -s "$work/$name.raw.wav")"
         if [ "$total" -le "$loop_samples" ]; then
             echo "$name: the render is shorter than its $bars-bar loop; end the score on rest bars" >&2
             return 1
@@ -71,7 +71,7 @@ RenderScore() {
     local gain
     gain="$(GainFor "$(LoudnessDb "$shaped")" "$(PeakDb "$shaped")" "$TARGET_LOUDNESS" "$PEAK_CEILING")"
     sox "$shaped" -b 16 "$work/$name.wav" gain "$gain" dither -s
-    oggenc -Q -q "$OGG_QUALITY" -o "$out/$name.ogg" "$work/$name.wav"
+    oggenc -Q -q "$OGG_QUALITY" -s "$(cksum <<<"$name" | cut -d' ' -f1)" -o "$out/$name.ogg" "$work/$name.wav"
     echo "$mode" >"$work/$name.mode"
 }
 
@@ -95,5 +95,23 @@ fault=0
 for name in "${names[@]}"; do
     if [ "$(cat "$work/$name.mode")" = loop ]; then CheckSeam "$out/$name.ogg" || fault=1; fi
 done
+# The manifest and the scores must name the same tracks; a playlist item without a track is only noted.
+python3 - "$root/assets/Sounds/sounds.json" "$scores" <<'EOF' || fault=1
+import json, os, sys
+manifest = json.load(open(sys.argv[1]))
+rows = {row["name"]: row["file"] for row in manifest["music"]}
+scores = {name[:-4] for name in os.listdir(sys.argv[2]) if name.endswith(".abc")}
+bad = [f"{name}: no score" for name in rows if name not in scores]
+bad += [f"{name}: not in sounds.json" for name in scores if name not in rows]
+bad += [f"{name}: no file {rows[name]}" for name in rows
+        if not os.path.isfile(os.path.join(os.path.dirname(sys.argv[1]), rows[name]))]
+for playlist, items in manifest["playlists"].items():
+    for item in items:
+        if item["name"] not in rows:
+            print(f"note: {playlist} names {item['name']}, which has no track")
+for line in bad:
+    print(line, file=sys.stderr)
+sys.exit(1 if bad else 0)
+EOF
 du -ch "$out"/*.ogg | tail -1
 exit $fault
