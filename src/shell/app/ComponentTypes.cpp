@@ -4,6 +4,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiControls.h"
 #include "toolkit/ToolkitComponents.h"
+#include "ui/UiFrameworkComponents.h"
 
 namespace Orvel {
 

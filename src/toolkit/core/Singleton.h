@@ -61,6 +61,13 @@ public:
         return state.instance.Get();
     }
 
+    /// The instance if one is alive now, without finding or creating one (for code that runs at teardown).
+    static T* Existing() {
+        State& state = Statics();
+        std::lock_guard lock(state.lock);
+        return state.instance.Get();
+    }
+
     /// Lets the instance end with its scene without ending the single instance for good.
     static void SetSceneLifetime() { Statics().sceneLifetime.store(true); }
 

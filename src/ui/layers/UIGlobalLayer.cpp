@@ -73,6 +73,7 @@ UIGlobalLayer::UIGlobalLayer()
                     PanelID::BlackScreen,
                     PanelID::IntroScreen,
                     PanelID::LoadingScreen,
-                    PanelID::NoConnection} {}
+                    PanelID::NoConnection} {
+}
 
 } // namespace Orvel

@@ -17,9 +17,13 @@ void Fade::DescribeFields(Engine::Fields& fields) {
     fields.Optional("FadeOutAnimationTime", FadeOutAnimationTime);
 }
 
-void Fade::OnCreate() { CanvasGroup(); }
+void Fade::OnCreate() {
+    CanvasGroup();
+}
 
-void Fade::OnDestroy() { ClearTweens(); }
+void Fade::OnDestroy() {
+    ClearTweens();
+}
 
 Engine::CanvasGroup* Fade::CanvasGroup() {
     if (!m_CanvasGroup) {
@@ -65,18 +69,17 @@ void Fade::Run(bool fadeIn, DoneCallback doneCallback, bool immediate, float del
         return;
     }
     Engine::Handle<Engine::CanvasGroup> groupHandle(group);
-    Engine::Tween& tween =
-        GetRuntime()
-            .Tweens()
-            .To<float>([groupHandle] { return groupHandle ? groupHandle->Alpha() : 0.0f; },
-                       [groupHandle](const float& alpha) {
-                           if (groupHandle) {
-                               groupHandle->SetAlpha(alpha);
-                           }
-                       },
-                       target, fadeIn ? FadeAnimationTime : FadeOutAnimationTime)
-            .SetDelay(delay)
-            .SetTarget(*this);
+    Engine::Tween& tween = GetRuntime()
+                               .Tweens()
+                               .To<float>([groupHandle] { return groupHandle ? groupHandle->Alpha() : 0.0f; },
+                                          [groupHandle](const float& alpha) {
+                                              if (groupHandle) {
+                                                  groupHandle->SetAlpha(alpha);
+                                              }
+                                          },
+                                          target, fadeIn ? FadeAnimationTime : FadeOutAnimationTime)
+                               .SetDelay(delay)
+                               .SetTarget(*this);
     Engine::Handle<Fade> self(this);
     tween.OnComplete([self, fadeIn, changeInteractivity, done = std::move(doneCallback)] {
         Fade* fade = self.Get();
@@ -101,8 +104,12 @@ void Fade::Run(bool fadeIn, DoneCallback doneCallback, bool immediate, float del
     (fadeIn ? m_FadeIn : m_FadeOut) = Engine::Handle<Engine::Tween>(tween);
 }
 
-void Fade::OverrideVisibleAlfa(float alfa) { m_VisibleAlfa = std::clamp(alfa, 0.0f, 1.0f); }
-void Fade::OverrideHiddenAlfa(float alfa) { m_HiddenAlfa = std::clamp(alfa, 0.0f, 1.0f); }
+void Fade::OverrideVisibleAlfa(float alfa) {
+    m_VisibleAlfa = std::clamp(alfa, 0.0f, 1.0f);
+}
+void Fade::OverrideHiddenAlfa(float alfa) {
+    m_HiddenAlfa = std::clamp(alfa, 0.0f, 1.0f);
+}
 
 bool Fade::CheckForCallbackExecution() const {
     if (m_IsExecutingOnDoneCallback) {

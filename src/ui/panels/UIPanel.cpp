@@ -5,9 +5,13 @@
 
 namespace Orvel {
 
-void UIPanel::DescribeFields(Engine::Fields& fields) { fields.Optional("Orientation", m_Orientation); }
+void UIPanel::DescribeFields(Engine::Fields& fields) {
+    fields.Optional("Orientation", m_Orientation);
+}
 
-void UIPanel::OnCreate() { m_CanvasGroup = GetObject().GetComponent<Engine::CanvasGroup>(); }
+void UIPanel::OnCreate() {
+    m_CanvasGroup = GetObject().GetComponent<Engine::CanvasGroup>();
+}
 
 void UIPanel::Show() {
     OnPanelShow.Invoke(m_PanelId);
@@ -31,6 +35,8 @@ void UIPanel::Close() {
     GetObject().Destroy();
 }
 
-bool UIPanel::IsVisible() const { return GetObject().IsActiveInHierarchy(); }
+bool UIPanel::IsVisible() const {
+    return GetObject().IsActiveInHierarchy();
+}
 
 } // namespace Orvel
