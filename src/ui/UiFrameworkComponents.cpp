@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "screens/common/UIBlackScreenPanel.h"
+#include "ui/layers/CanvasAspectRatioMaintainer.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/panels/Fade.h"
 #include "ui/panels/UIManager.h"
@@ -16,6 +17,7 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIManager>("UIManager");
     registry.Register<UIPrefabHolder>("UIPrefabHolder");
     registry.Register<UICanvas>("UICanvas");
+    registry.Register<CanvasAspectRatioMaintainer>("CanvasAspectRatioMaintainer");
     registry.Register<UIBlackScreenPanel>("UIBlackScreenPanel");
 }
 
