@@ -76,6 +76,15 @@ UiTextService* Label::Service() const {
     return service;
 }
 
+std::shared_ptr<const Font> Label::FindFont(UiTextService& service) const {
+    if (m_CachedFont == nullptr || m_CachedFamily != m_Font.value || m_CachedWeight != Weight()) {
+        m_CachedFamily = m_Font.value;
+        m_CachedWeight = Weight();
+        m_CachedFont = service.FindFont(m_CachedFamily, m_CachedWeight);
+    }
+    return m_CachedFont;
+}
+
 void Label::SyncText() const {
     m_Block.SetText(m_Text, m_RichText ? TextMode::Markup : TextMode::Plain);
 }
@@ -84,7 +93,7 @@ TextLayoutSettings Label::MakeSettings(Vec2 box, float pixelScale) const {
     using namespace LabelDetail;
     TextLayoutSettings settings;
     if (UiTextService* service = Service()) {
-        settings.font = service->FindFont(m_Font.value, Weight());
+        settings.font = FindFont(*service);
     }
     settings.fontSize = m_Size;
     settings.minFontSize = std::min(m_Size, std::max(m_MinSize, MIN_READABLE_SIZE));

@@ -63,6 +63,7 @@ public:
 
 private:
     UiTextService* Service() const;
+    std::shared_ptr<const Font> FindFont(UiTextService& service) const;
     /// Hands the text and its mode to the block (which parses again only when they changed).
     void SyncText() const;
     /// Settings for a box; null font when the service or the family is missing.
@@ -91,6 +92,10 @@ private:
     mutable TextLayout m_MeasureWidth;
     mutable TextLayout m_MeasureHeight;
     mutable bool m_ReportedNoService = false;
+    /// The font last found, kept while the family and weight stay.
+    mutable std::shared_ptr<const Font> m_CachedFont;
+    mutable std::string m_CachedFamily;
+    mutable FontWeight m_CachedWeight = FontWeight::Regular;
 };
 
 } // namespace Engine
