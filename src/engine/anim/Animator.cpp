@@ -79,7 +79,20 @@ void Animator::DescribeFields(Fields& fields) {
 }
 
 void Animator::OnCreate() {
-    if (m_Controller != nullptr || m_ControllerName.empty()) {
+    if (m_Controller == nullptr) {
+        LoadNamedController();
+    }
+}
+
+void Animator::SetControllerName(std::string name) {
+    m_ControllerName = std::move(name);
+    if (IsCreated()) {
+        LoadNamedController();
+    }
+}
+
+void Animator::LoadNamedController() {
+    if (m_ControllerName.empty()) {
         return;
     }
     auto* library = GetRuntime().GetService<AnimatorLibrary>();

@@ -30,6 +30,8 @@ public:
 
     void DescribeFields(Fields& fields) override;
 
+    /// Names the animation file ("Animations/Popup"), taken from the runtime's library once the animator is created.
+    void SetControllerName(std::string name);
     /// Takes a controller and enters its start state (its first frame is shown at once).
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return m_Controller.get(); }
@@ -73,6 +75,7 @@ private:
         StateEndedListener call;
     };
 
+    void LoadNamedController();
     void Bind();
     void Enter(int state);
     void Pose(float time);

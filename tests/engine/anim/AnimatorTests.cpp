@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
+#include "engine/data/AssetPaths.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestSupport.h"
 #include "platform/log/Log.h"
@@ -101,6 +104,41 @@ TEST(Animator, LoopsWrapAndPlayJumpsToAState) {
     EXPECT_FALSE(s.animator.Play("Missing"));
     EXPECT_EQ(log.Count(Log::Level::Error), 1);
     EXPECT_TRUE(s.animator.IsInState("Pulse"));
+}
+
+TEST(Animator, ShippedAnimationsReadAndAPopupSpringsOpen) {
+    const std::filesystem::path assets = std::filesystem::path(ORVEL_TEST_DATA) / ".." / ".." / "assets";
+    AssetPaths paths;
+    paths.AddRoot(assets);
+    AnimatorLibrary library(paths);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "Animations")) {
+        const std::string name = "Animations/" + entry.path().stem().string();
+        EXPECT_NE(library.Find(name), nullptr) << name;
+        ++files;
+    }
+    EXPECT_GE(files, 3);
+
+    UiTests::UiScene scene;
+    scene.runtime.SetService<AnimatorLibrary>(&library);
+    Object& popup = scene.Add("Popup", {1080, 1920});
+    const auto& group = popup.AddComponent<CanvasGroup>();
+    Object& window = scene.Add("Window", {700, 800}, &popup);
+    auto& animator = popup.AddComponent<Animator>();
+    animator.SetControllerName("Animations/Popup");
+    EXPECT_EQ(window.LocalScale().x, 0.6f);
+    EXPECT_EQ(group.Alpha(), 0);
+    animator.SetTrigger("Open");
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        scene.runtime.Step(1.0f / 60);
+        largest = std::max(largest, window.LocalScale().x);
+    }
+    EXPECT_TRUE(animator.IsInState("Shown"));
+    EXPECT_GT(largest, 1.03f) << "it overshoots a little";
+    EXPECT_EQ(window.LocalScale().x, 1);
+    EXPECT_EQ(group.Alpha(), 1);
+    scene.runtime.SetService<AnimatorLibrary>(nullptr);
 }
 
 TEST(Animator, FaultsInAnAnimationFileNameItsLine) {
