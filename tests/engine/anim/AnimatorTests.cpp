@@ -9,7 +9,7 @@
 #include "platform/log/Log.h"
 
 namespace Engine {
-namespace {
+namespace AnimatorTests {
 
 constexpr std::string_view POPUP = R"(<Animator start="Closed">
   <State name="Closed">
@@ -167,5 +167,5 @@ TEST(Animator, FaultsInAnAnimationFileNameItsLine) {
     }
 }
 
-} // namespace
+} // namespace AnimatorTests
 } // namespace Engine

@@ -7,7 +7,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace Engine {
-namespace {
+namespace ImageGeometryTests {
 
 /// Distinct vertex positions along an axis, each with its texture coordinate.
 std::set<std::pair<float, float>> Lines(const ImageMesh& mesh, int axis) {
@@ -194,5 +194,5 @@ TEST(Image, DrawsItsSpriteOrAPlainRectangleInTheWorld) {
     EXPECT_FALSE(frame.HitTest({-190, 30}));
 }
 
-} // namespace
+} // namespace ImageGeometryTests
 } // namespace Engine

@@ -4,7 +4,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace Engine {
-namespace {
+namespace LabelTests {
 
 Label& AddLabel(UiTests::UiScene& scene, Vec2 box, std::string_view text, float size = 60) {
     auto& label = scene.Add("Label", box).AddComponent<Label>();
@@ -96,5 +96,5 @@ TEST(Label, LaysOutAtTheSizeShownOnScreen) {
     EXPECT_NEAR(static_cast<int>(list.Vertices()[0].color >> 24), 128, 1);
 }
 
-} // namespace
+} // namespace LabelTests
 } // namespace Engine

@@ -9,7 +9,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace Engine {
-namespace {
+namespace LayoutTests {
 
 /// A child's rectangle relative to its parent's top-left corner, y down: {left, top, width, height}.
 Rect FromTopLeft(const RectTransform& child) {
@@ -200,5 +200,5 @@ TEST(Layout, NestedColumnOfWrappedTextsFitsItsContent) {
     EXPECT_TRUE(labels[1]->Fits());
 }
 
-} // namespace
+} // namespace LayoutTests
 } // namespace Engine

@@ -5,7 +5,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace Engine {
-namespace {
+namespace MaskTests {
 
 using Kind = DrawList::CommandKind;
 
@@ -46,5 +46,5 @@ TEST(Mask, DrawsItsGraphicAsTheStencilShapeOfItsSubtree) {
     }
 }
 
-} // namespace
+} // namespace MaskTests
 } // namespace Engine
