@@ -99,11 +99,13 @@ void Canvas::DrawSubtree(Object& object, DrawList& list, UiDrawContext context, 
     if (clip != nullptr) {
         clip->BeginClip(list, context);
     }
-    m_Graphics.clear();
-    object.GetComponents(m_Graphics);
-    for (Graphic* graphic : m_Graphics) {
-        if (graphic->IsEnabled()) {
-            graphic->DrawGraphic(list, context);
+    if (clip == nullptr || clip->ShowsOwnGraphics()) {
+        m_Graphics.clear();
+        object.GetComponents(m_Graphics);
+        for (Graphic* graphic : m_Graphics) {
+            if (graphic->IsEnabled()) {
+                graphic->DrawGraphic(list, context);
+            }
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

@@ -25,6 +25,8 @@ public:
     virtual void EndClip(DrawList& list) = 0;
     /// Whether a world point lies inside the region (touches outside it do not reach the subtree).
     virtual bool Admits(Vec2 worldPoint) const = 0;
+    /// Whether the object's own graphics are drawn (a mask may use them only as its shape).
+    virtual bool ShowsOwnGraphics() const { return true; }
 };
 
 /// Clips its subtree to its rectangle.

@@ -12,10 +12,12 @@ void UiLayoutSystem::LayoutSubtree(Object& object) {
     if (auto* rect = object.GetComponent<RectTransform>()) {
         rect->Apply();
     }
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* controller = dynamic_cast<LayoutController*>(&object.ComponentAt(i));
-            controller != nullptr && controller->IsActiveAndEnabled()) {
-            controller->ArrangeLayout();
+    for (const bool ownSize : {true, false}) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            if (auto* controller = dynamic_cast<LayoutController*>(&object.ComponentAt(i));
+                controller != nullptr && controller->IsActiveAndEnabled() && controller->SizesItself() == ownSize) {
+                controller->ArrangeLayout();
+            }
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

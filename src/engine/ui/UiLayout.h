@@ -10,6 +10,8 @@ namespace Engine {
 class LayoutController : public Component {
 public:
     virtual void ArrangeLayout() = 0;
+    /// Whether it sizes its own rectangle (then it runs before the controllers that place the children).
+    virtual bool SizesItself() const { return false; }
 };
 
 /// The layout step of the frame: every canvas tree is placed top-down from its screen-sized root.

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/data/Fields.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFill.h"
+#include "engine/ui/LayoutSource.h"
+
+namespace Engine {
+
+class SpriteLibrary;
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+template <> struct EnumNames<ImageType> {
+    static constexpr std::array<std::pair<std::string_view, ImageType>, 4> Names{{
+        {"Simple", ImageType::Simple},
+        {"Sliced", ImageType::Sliced},
+        {"Tiled", ImageType::Tiled},
+        {"Filled", ImageType::Filled},
+    }};
+};
+
+/// A sprite (or, without one, a plain rectangle of its colour) drawn in its object's rectangle: stretched, nine-sliced,
+/// tiled, or filled as a bar or a radial timer. A bar of a sliced sprite keeps its caps: it is drawn sliced at the
+/// filled length. It offers the sprite's size to layout groups, and its border as the least size.
+class Image : public Graphic, public LayoutSource {
+public:
+    void DescribeFields(Fields& fields) override;
+
+    const std::string& SpriteNameValue() const { return m_Sprite.value; }
+    void SetSprite(std::string name) { m_Sprite.value = std::move(name); }
+    ImageType Type() const { return m_Type; }
+    void SetType(ImageType type) { m_Type = type; }
+    /// Borders and tiles are drawn this many times smaller (2 halves a border).
+    void SetPixelsPerUnitMultiplier(float multiplier) { m_PixelsPerUnitMultiplier = multiplier; }
+    bool PreserveAspect() const { return m_PreserveAspect; }
+    void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
+    bool FillCenter() const { return m_FillCenter; }
+    void SetFillCenter(bool fill) { m_FillCenter = fill; }
+
+    FillMethod GetFillMethod() const { return m_FillMethod; }
+    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
+    FillOrigin GetFillOrigin() const { return m_FillOrigin; }
+    void SetFillOrigin(FillOrigin origin) { m_FillOrigin = origin; }
+    bool FillClockwise() const { return m_FillClockwise; }
+    void SetFillClockwise(bool clockwise) { m_FillClockwise = clockwise; }
+    float FillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
+
+    /// The sprite from the runtime's sprite library; null without one or when the name is unknown.
+    const Sprite* FindSprite() const;
+
+    /// The triangles in the rectangle's own space (the pivot at the origin), as DrawGraphic moves them to the world.
+    void BuildMesh(ImageMesh& mesh, const Sprite* sprite, std::uint32_t color) const;
+    void DrawGraphic(DrawList& list, const UiDrawContext& context) override;
+
+    float MinSize(int axis) const override;
+    float PreferredSize(int axis) const override;
+
+private:
+    /// The rectangle to draw in: the object's, or the largest one of the sprite's shape inside it.
+    Engine::Rect DrawRect(const Sprite* sprite) const;
+    float UnitsPerPixel(const Sprite& sprite) const;
+
+    SpriteName m_Sprite;
+    ImageType m_Type = ImageType::Simple;
+    float m_PixelsPerUnitMultiplier = 1;
+    bool m_PreserveAspect = false;
+    bool m_FillCenter = true;
+    FillMethod m_FillMethod = FillMethod::Horizontal;
+    FillOrigin m_FillOrigin = FillOrigin::Left;
+    bool m_FillClockwise = true;
+    float m_FillAmount = 1;
+    ImageMesh m_Mesh;
+    mutable bool m_ReportedMissing = false;
+};
+
+} // namespace Engine
