@@ -98,6 +98,13 @@ TextureRef Renderer::CreateTexture(int width, int height, std::span<const std::u
     return handle ? TextureRef{handle.id, width, height} : TextureRef{};
 }
 
+TextureRef Renderer::CreateTexture(Platform::Image&& premultiplied, bool mipmaps) {
+    Platform::TextureOptions options;
+    options.mipmaps = mipmaps;
+    const Platform::TextureHandle handle = m_Gpu.CreateTexture(premultiplied, options);
+    return handle ? TextureRef{handle.id, premultiplied.width, premultiplied.height} : TextureRef{};
+}
+
 void Renderer::UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                              std::span<const std::uint8_t> rgba) {
     if (const auto image = RendererDetail::MakeImage(width, height, rgba)) {
