@@ -1,5 +1,6 @@
 #include "engine/support/RenderTesting.h"
 
+#include <cstdlib>
 #include <ostream>
 
 namespace RenderTesting {
@@ -23,6 +24,11 @@ Platform::GlesGpu* SharedGpu() {
 Engine::Color ToColor(Platform::Rgba8 colour) {
     constexpr float MAX = 255.0f;
     return {colour.r / MAX, colour.g / MAX, colour.b / MAX, colour.a / MAX};
+}
+
+bool PixelsDiffer(Platform::Rgba8 a, Platform::Rgba8 b, int tolerance) {
+    return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance ||
+           std::abs(a.a - b.a) > tolerance;
 }
 
 RenderScene::RenderScene(Platform::Gpu& gpu, const Platform::Window* window) {

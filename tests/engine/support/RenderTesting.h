@@ -30,6 +30,8 @@ inline constexpr Platform::Rgba8 BLACK{0, 0, 0, 255};
 inline constexpr Platform::Rgba8 CLEAR{0, 0, 0, 0};
 
 Engine::Color ToColor(Platform::Rgba8 colour);
+/// Whether two pixels differ by more than the GPU's rounding.
+bool PixelsDiffer(Platform::Rgba8 a, Platform::Rgba8 b, int tolerance = 1);
 
 /// A runtime drawn by a renderer on a given GPU, with helpers to make sprites, cameras and targets.
 class RenderScene {
