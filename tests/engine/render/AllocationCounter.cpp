@@ -15,7 +15,8 @@ std::size_t AllocationCount() {
 
 } // namespace RenderTesting
 
-// Counting stand-ins for the global allocation functions; everything else is as the library does it. In a batched
+// Counting stand-ins for the global allocation functions (all that pair with the plain delete, so that memory from
+// one is never freed by another's); the aligned ones stay the library's. In a batched
 // build the compiler sees both halves and would take the malloc under operator new for a mismatch.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -31,6 +32,15 @@ void* operator new[](std::size_t size) {
     return operator new(size);
 }
 
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++RenderTesting::g_Allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -44,6 +54,14 @@ void operator delete(void* memory, std::size_t) noexcept {
 }
 
 void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 #pragma GCC diagnostic pop
