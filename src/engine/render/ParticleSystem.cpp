@@ -8,6 +8,11 @@
 
 namespace Engine {
 
+namespace ParticleSystemDetail {
+/// A particle lives at least this long, so that its age over its lifetime stays a number.
+constexpr float MIN_LIFETIME = 1e-3f;
+} // namespace ParticleSystemDetail
+
 void ParticleSystem::DescribeFields(Fields& fields) {
     Drawable::DescribeFields(fields);
     fields.Optional("Sprite", m_Sprite.Name());
@@ -73,7 +78,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne() {
     Random& random = GetRuntime().GetRandom();
     Particle p;
-    p.lifetime = std::max(1e-3f, random.Range(m_Settings.startLifetime.x, m_Settings.startLifetime.y));
+    p.lifetime = std::max(ParticleSystemDetail::MIN_LIFETIME,
+                          random.Range(m_Settings.startLifetime.x, m_Settings.startLifetime.y));
     const float speed = random.Range(m_Settings.startSpeed.x, m_Settings.startSpeed.y);
     p.size = random.Range(m_Settings.startSize.x, m_Settings.startSize.y);
     p.rotation = random.Range(m_Settings.startRotation.x, m_Settings.startRotation.y);

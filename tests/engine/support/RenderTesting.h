@@ -33,7 +33,7 @@ Engine::Color ToColor(Platform::Rgba8 colour);
 /// Whether two pixels differ by more than the GPU's rounding.
 bool PixelsDiffer(Platform::Rgba8 a, Platform::Rgba8 b, int tolerance = 1);
 
-/// A runtime drawn by a renderer on a given GPU, with helpers to make sprites, cameras and targets.
+/// A runtime drawn by a renderer on a given GPU, and the few calls that make sprites, cameras and targets.
 class RenderScene {
 public:
     RenderScene(Platform::Gpu& gpu, const Platform::Window* window);
