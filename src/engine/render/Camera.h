@@ -46,6 +46,8 @@ public:
     void SetCullingMask(std::uint32_t mask) { m_CullingMask = static_cast<int>(mask); }
     RenderTexture* Target() const { return m_Target.Get(); }
     void SetTarget(RenderTexture* target) { m_Target = target; }
+    /// Whether the camera was given a render texture that is gone since (it then draws nothing).
+    bool TargetLost() const { return !(m_Target == Handle<RenderTexture>()) && m_Target.IsEmpty(); }
 
     /// The size in pixels of what the camera draws into.
     Vec2 TargetSize() const;

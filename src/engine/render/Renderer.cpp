@@ -91,7 +91,7 @@ void Renderer::GatherCameras() {
     m_Cameras.clear();
     for (Camera* camera : m_FoundCameras) {
         const RenderTexture* target = camera->Target();
-        if (camera->IsEnabled() && (target == nullptr || target->IsValid())) {
+        if (camera->IsEnabled() && !camera->TargetLost() && (target == nullptr || target->IsValid())) {
             m_Cameras.push_back({camera, static_cast<int>(m_Cameras.size())});
         }
     }

@@ -185,6 +185,19 @@ TEST_F(GlRenderTest, RenderTextureDrawnByOneCameraShowsInAnother) {
     EXPECT_EQ(shot.At(84, 126), WHITE);
     EXPECT_EQ(shot.At(5, 5), BLUE) << "the outer camera's clear colour";
     EXPECT_EQ(PixelAt(picture, 2, 2), RED) << "the hidden layer reached the inner camera only";
+
+    // Once its texture is gone, the inner camera draws nowhere rather than over the screen.
+    Object& probe = Scene().Runtime().CreateObject("Probe");
+    auto& lostCamera = probe.AddComponent<Camera>();
+    {
+        RenderTexture gone(Scene().Renderer(), 4, 4);
+        lostCamera.SetTarget(&gone);
+    }
+    lostCamera.SetDepth(100);
+    lostCamera.SetClearColor(ToColor(GREEN));
+    EXPECT_TRUE(lostCamera.TargetLost());
+    shot = Scene().Renderer().CaptureNow();
+    EXPECT_EQ(shot.At(5, 5), BLUE);
 }
 
 } // namespace CameraDrawTests
