@@ -11,7 +11,9 @@ namespace Engine {
 
 enum class BlendMode : std::uint8_t { Premultiplied, Additive };
 
-/// A vertex in the space of the camera that draws the list, with its colour premultiplied (RGBA8).
+/// A vertex in the space of the camera that draws the list (world units, y up), with its colour premultiplied
+/// (RGBA8). Texture coordinates run like the world's: u to the right and v upwards, (0, 0) being the lower left
+/// corner of the texture (its last row of pixels), so a page's pixel row y from the top is at v = 1 - y / height.
 struct DrawVertex {
     float x = 0;
     float y = 0;
@@ -32,7 +34,10 @@ struct TextureRef {
 /// default textured shader.
 struct MaterialRef {
     std::uint32_t id = 0;
+    /// Given to the shader as two vec4 uniforms, u_Params0 and u_Params1.
     std::array<float, 8> params{};
+    /// Bound as u_Texture2 (a mask, a gradient); 0 binds none.
+    std::uint32_t secondTexture = 0;
     bool operator==(const MaterialRef&) const = default;
 };
 

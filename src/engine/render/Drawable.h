@@ -11,6 +11,8 @@ struct DrawContext {
     float pixelsPerUnit = 1;
     /// The visible area in camera space, for culling.
     Rect view;
+    /// The render layers the camera draws (bit n for layer n), for drawables that draw others.
+    std::uint32_t cullingMask = ~0u;
 };
 
 /// A component that cameras draw: sprites, particles, interface canvases. Cameras draw the drawables of
@@ -23,12 +25,19 @@ public:
     void DescribeFields(Fields& fields) override;
 
     int SortingLayer() const { return m_SortingLayer; }
+    void SetSortingLayer(int layer) { m_SortingLayer = layer; }
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     int RenderLayer() const { return m_RenderLayer; }
     void SetRenderLayer(int layer) { m_RenderLayer = layer; }
 
     virtual void Draw(DrawList& list, const DrawContext& context) = 0;
+
+    /// Whether a camera with this culling mask draws the drawable's layer.
+    bool InMask(std::uint32_t cullingMask) const {
+        return m_RenderLayer >= 0 && m_RenderLayer < MAX_LAYERS && (cullingMask & (1u << m_RenderLayer)) != 0;
+    }
+    static constexpr int MAX_LAYERS = 32;
 
 protected:
     int m_SortingLayer = 0;

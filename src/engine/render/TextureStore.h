@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/DrawList.h"
+#include "platform/image/Image.h"
 
 namespace Engine {
 
@@ -13,6 +14,10 @@ class TextureStore {
 public:
     virtual ~TextureStore() = default;
     virtual TextureRef CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool mipmaps) = 0;
+    /// The same from a whole picture that the store may take over (an atlas page need not be copied).
+    virtual TextureRef CreateTexture(Platform::Image&& premultiplied, bool mipmaps) {
+        return CreateTexture(premultiplied.width, premultiplied.height, premultiplied.pixels, mipmaps);
+    }
     /// Replaces a rectangle of a texture (x, y from the top left).
     virtual void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;

@@ -80,9 +80,11 @@ void NullGpu::Draw(const DrawCommand& command) {
 }
 
 void NullGpu::PopMask() {
-    // A real GPU spends one draw on undoing the mask; counting it keeps the two comparable.
+    // A real GPU spends one draw of a quad on undoing the mask; counting it keeps the two comparable.
+    constexpr int QUAD_VERTICES = 4;
     if (m_State.PopMask()) {
         ++m_Stats.drawCalls;
+        m_Stats.vertices += QUAD_VERTICES;
     }
 }
 

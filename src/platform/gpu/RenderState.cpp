@@ -4,20 +4,35 @@
 
 namespace Platform {
 
+void RenderStateStack::Start(TargetState& state, RenderTargetHandle target, PixelSize size, const Affine2D& view,
+                             const PixelRect& drawable) {
+    state.target = target;
+    state.size = size;
+    state.view = view;
+    state.clips.clear();
+    state.clips.push_back(drawable);
+    state.maskLevel = 0;
+    state.writingMask = false;
+}
+
 void RenderStateStack::Reset(RenderTargetHandle target, PixelSize size, const Affine2D& view,
                              const PixelRect& drawable) {
-    if (m_Stack.size() > 1) {
-        Log::Error("A frame began with {} render targets still pushed", m_Stack.size() - 1);
+    if (m_Depth > 1) {
+        Log::Error("A frame began with {} render targets still pushed", m_Depth - 1);
     }
-    m_Stack.assign(1, TargetState{target, size, view, {drawable}});
+    m_Depth = 1;
+    Start(m_Stack[0], target, size, view, drawable);
 }
 
 void RenderStateStack::PushTarget(RenderTargetHandle target, PixelSize size) {
-    m_Stack.push_back(TargetState{target, size, {}, {PixelRect{0, 0, size.width, size.height}}});
+    if (m_Depth == m_Stack.size()) {
+        m_Stack.emplace_back();
+    }
+    Start(m_Stack[m_Depth++], target, size, {}, {0, 0, size.width, size.height});
 }
 
 bool RenderStateStack::PopTarget() {
-    if (m_Stack.size() <= 1) {
+    if (m_Depth <= 1) {
         Log::Error("PopTarget without a matching PushTarget");
         return false;
     }
@@ -25,7 +40,7 @@ bool RenderStateStack::PopTarget() {
     if (top.clips.size() > 1 || top.maskLevel > 0 || top.writingMask) {
         Log::Error("A render target was popped with {} clips and {} masks open", top.clips.size() - 1, top.maskLevel);
     }
-    m_Stack.pop_back();
+    --m_Depth;
     return true;
 }
 

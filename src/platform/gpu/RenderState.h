@@ -21,6 +21,7 @@ struct TargetState {
 };
 
 /// The bookkeeping of targets, clips and masks that every GPU backend shares; misuse is logged and refused.
+/// Popped levels keep their storage, so that a steady frame allocates nothing.
 class RenderStateStack {
 public:
     /// Deepest mask nesting that an 8-bit stencil holds.
@@ -29,8 +30,8 @@ public:
     void Reset(RenderTargetHandle target, PixelSize size, const Affine2D& view, const PixelRect& drawable);
     void PushTarget(RenderTargetHandle target, PixelSize size);
     bool PopTarget();
-    TargetState& Top() { return m_Stack.back(); }
-    const TargetState& Top() const { return m_Stack.back(); }
+    TargetState& Top() { return m_Stack[m_Depth - 1]; }
+    const TargetState& Top() const { return m_Stack[m_Depth - 1]; }
 
     void PushClip(const RectF& area);
     bool PopClip();
@@ -39,7 +40,12 @@ public:
     bool PopMask();
 
 private:
+    static void Start(TargetState& state, RenderTargetHandle target, PixelSize size, const Affine2D& view,
+                      const PixelRect& drawable);
+
     std::vector<TargetState> m_Stack{TargetState{{}, {}, {}, {PixelRect{}}}};
+    /// Levels in use; those above stay allocated for the next push.
+    std::size_t m_Depth = 1;
 };
 
 } // namespace Platform

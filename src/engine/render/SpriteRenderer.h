@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderEnums.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/render/SpriteReference.h"
+
+namespace Engine {
+
+/// Draws a sprite at its object, tinted, flipped, at its own size or a given one: whole, nine-sliced or tiled.
+/// It may show a texture instead (a render texture), whole and centred.
+class SpriteRenderer final : public Drawable {
+public:
+    void DescribeFields(Fields& fields) override;
+
+    const Sprite* GetSprite() const { return m_Sprite.Get(GetRuntime()); }
+    void SetSprite(std::string_view name) { m_Sprite.Set(name); }
+    void SetSprite(const Sprite* sprite) { m_Sprite.Set(sprite); }
+    /// Shows a whole texture instead of a sprite; an empty one goes back to the sprite.
+    void SetTexture(const TextureRef& texture) { m_Texture = texture; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color color) { m_Color = color; }
+    bool FlipX() const { return m_FlipX; }
+    bool FlipY() const { return m_FlipY; }
+    void SetFlip(bool x, bool y) {
+        m_FlipX = x;
+        m_FlipY = y;
+    }
+    SpriteDrawMode DrawMode() const { return m_DrawMode; }
+    void SetDrawMode(SpriteDrawMode mode) { m_DrawMode = mode; }
+    BlendMode Blend() const { return m_Blend; }
+    void SetBlend(BlendMode blend) { m_Blend = blend; }
+    void SetMaterial(const MaterialRef& material) { m_Material = material; }
+    /// The size in world units; zero is the sprite's (or texture's) own size.
+    void SetSize(Vec2 size) { m_Size = size; }
+    Vec2 Size() const;
+    /// The drawn rectangle in the object's space.
+    Rect LocalBounds() const;
+
+    void Draw(DrawList& list, const DrawContext& context) override;
+
+private:
+    SpriteReference m_Sprite;
+    TextureRef m_Texture{0, 0, 0};
+    Color m_Color = Color::White();
+    bool m_FlipX = false;
+    bool m_FlipY = false;
+    Vec2 m_Size;
+    SpriteDrawMode m_DrawMode = SpriteDrawMode::Simple;
+    BlendMode m_Blend = BlendMode::Premultiplied;
+    MaterialRef m_Material;
+    std::vector<SpriteQuad> m_Quads;
+};
+
+/// The corners of a local rectangle in world space (lower left, lower right, upper right, upper left) bounded.
+Rect TransformBounds(const Affine2& transform, const Rect& local);
+
+} // namespace Engine

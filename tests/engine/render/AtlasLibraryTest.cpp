@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/SpriteAtlasLibrary.h"
+#include "engine/support/RenderTesting.h"
+#include "platform/TestFolder.h"
+#include "platform/image/Png.h"
+
+namespace Engine {
+namespace AtlasLibraryTests {
+
+/// Keeps what it is given, as a GPU would, so that tests can look at the pages.
+class RecordingTextureStore final : public TextureStore {
+public:
+    struct Page {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> pixels;
+        bool mipmaps = false;
+    };
+
+    using TextureStore::CreateTexture;
+    TextureRef CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool mipmaps) override {
+        pages.push_back({width, height, {rgba.begin(), rgba.end()}, mipmaps});
+        return {static_cast<std::uint32_t>(pages.size()), width, height};
+    }
+    void UpdateTexture(const TextureRef&, int, int, int, int, std::span<const std::uint8_t>) override {}
+    void DestroyTexture(const TextureRef&) override { ++destroyed; }
+
+    Platform::Rgba8 At(const TextureRef& texture, int x, int y) const {
+        const Page& page = pages[texture.id - 1];
+        const std::uint8_t* p = &page.pixels[(static_cast<std::size_t>(y) * page.width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    std::vector<Page> pages;
+    int destroyed = 0;
+};
+
+/// The page pixels of a sprite pixel given from the sprite's top left.
+struct PagePoint {
+    int x;
+    int y;
+};
+PagePoint OnPage(const Sprite& sprite, int x, int y) {
+    return {static_cast<int>(std::lround(sprite.uv.x * static_cast<float>(sprite.texture.width))) + x,
+            static_cast<int>(std::lround((1 - sprite.uv.YMax()) * static_cast<float>(sprite.texture.height))) + y};
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+void WritePng(const std::filesystem::path& file, const Platform::Image& image) {
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(Platform::SavePng(image, file.string()));
+}
+
+/// Every placed sprite lies inside its page and clear of the others, extruded edges and padding included.
+void ExpectApart(const std::vector<const Sprite*>& sprites, int extrude) {
+    for (std::size_t a = 0; a < sprites.size(); ++a) {
+        const Sprite& s = *sprites[a];
+        const PagePoint p = OnPage(s, 0, 0);
+        EXPECT_GE(p.x, extrude) << s.name;
+        EXPECT_GE(p.y, extrude) << s.name;
+        EXPECT_LE(p.x + s.size.x + extrude, s.texture.width) << s.name;
+        EXPECT_LE(p.y + s.size.y + extrude, s.texture.height) << s.name;
+        for (std::size_t b = a + 1; b < sprites.size(); ++b) {
+            const Sprite& t = *sprites[b];
+            if (!(s.texture == t.texture)) {
+                continue;
+            }
+            const PagePoint q = OnPage(t, 0, 0);
+            const bool apart = p.x + s.size.x + 2 * extrude <= q.x || q.x + t.size.x + 2 * extrude <= p.x ||
+                               p.y + s.size.y + 2 * extrude <= q.y || q.y + t.size.y + 2 * extrude <= p.y;
+            EXPECT_TRUE(apart) << s.name << " and " << t.name << " overlap";
+        }
+    }
+}
+
+TEST(SpriteAtlasLibrary, PacksPicturesWithTheirDescriptionsAndExtrudedEdges) {
+    using RenderTesting::BLUE;
+    using RenderTesting::GREEN;
+    using RenderTesting::RED;
+    TestFolder generated;
+    TestFolder sources;
+    // Straight alpha as in a file; the translucent pixel must come out premultiplied.
+    Platform::Image quad = Platform::Image::Filled(3, 2, RED);
+    quad.Set(1, 0, GREEN);
+    quad.Set(2, 1, {255, 255, 255, 128});
+    WritePng(generated / "Sprites/test/quad.png", quad);
+    Write(generated / "Sprites/test/quad.json", R"({"border": [1, 0, 2, 1], "pivot": [0, 1]})");
+    WritePng(generated / "Sprites/plain.png", Platform::Image::Filled(5, 4, BLUE));
+    WritePng(sources / "Sprites/plain.png", Platform::Image::Filled(5, 4, GREEN));
+    Write(sources / "Sprites/plain.json", R"({"pixelsPerUnit": 100})");
+    AssetPaths paths;
+    paths.AddRoot(generated.Path());
+    paths.AddRoot(sources.Path());
+
+    RecordingTextureStore store;
+    {
+        SpriteAtlasLibrary library;
+        ASSERT_TRUE(library.Load(paths, store));
+        EXPECT_EQ(library.Names(), (std::vector<std::string>{"plain", "test/quad"}));
+        ASSERT_EQ(store.pages.size(), 1u);
+        EXPECT_EQ(store.pages[0].width, 2048) << "the smallest page that holds everything";
+        EXPECT_EQ(store.pages[0].height, 128) << "only as tall as its content";
+        EXPECT_TRUE(store.pages[0].mipmaps);
+
+        const Sprite* sprite = library.Find("test/quad");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->size, (Vec2{3, 2}));
+        EXPECT_EQ(sprite->pivot, (Vec2{0, 1}));
+        EXPECT_EQ((std::vector<float>(sprite->border, sprite->border + 4)), (std::vector<float>{1, 0, 2, 1}));
+        const auto at = [&](int x, int y) {
+            const PagePoint p = OnPage(*sprite, x, y);
+            return store.At(sprite->texture, p.x, p.y);
+        };
+        EXPECT_EQ(at(0, 0), RED);
+        EXPECT_EQ(at(1, 0), GREEN) << "rows from the top, v up";
+        EXPECT_EQ(at(2, 1), (Platform::Rgba8{128, 128, 128, 128})) << "premultiplied";
+        EXPECT_EQ(at(-1, 0), RED) << "the left edge extruded";
+        EXPECT_EQ(at(1, -2), GREEN) << "the top edge extruded";
+        EXPECT_EQ(at(4, 3), (Platform::Rgba8{128, 128, 128, 128})) << "the corner extruded";
+        EXPECT_EQ(at(-3, 0).a, 0) << "padding beyond the extrusion";
+
+        const Sprite* plain = library.Find("plain");
+        ASSERT_NE(plain, nullptr);
+        const PagePoint p = OnPage(*plain, 2, 2);
+        EXPECT_EQ(store.At(plain->texture, p.x, p.y), BLUE) << "the first folder wins";
+        EXPECT_EQ(plain->pixelsPerUnit, 100) << "a description may sit in another folder";
+        EXPECT_FALSE(library.Has("test/missing"));
+
+        SpriteAtlasSettings sizesOnly;
+        sizesOnly.pixels = false;
+        SpriteAtlasLibrary withoutPixels(sizesOnly);
+        ASSERT_TRUE(withoutPixels.Load(paths, store));
+        EXPECT_EQ(withoutPixels.Find("test/quad")->uv, sprite->uv) << "the same layout without decoding";
+        EXPECT_TRUE(store.pages.back().pixels.empty());
+    }
+    EXPECT_EQ(store.destroyed, 2) << "pages go with their library";
+}
+
+TEST(SpriteAtlasLibrary, KeepsComposedPagesUntilAPictureChanges) {
+    TestFolder assets;
+    TestFolder cache;
+    const std::filesystem::path picture = assets / "Sprites/dot.png";
+    WritePng(picture, Platform::Image::Filled(3, 3, RenderTesting::RED));
+    AssetPaths paths;
+    paths.AddRoot(assets.Path());
+    SpriteAtlasSettings settings;
+    settings.cacheFolder = cache.Path();
+    const auto centre = [&](RecordingTextureStore& store) {
+        SpriteAtlasLibrary library(settings);
+        EXPECT_TRUE(library.Load(paths, store));
+        const Sprite& dot = *library.Find("dot");
+        const PagePoint p = OnPage(dot, 1, 1);
+        return store.At(dot.texture, p.x, p.y);
+    };
+    RecordingTextureStore first;
+    EXPECT_EQ(centre(first), RenderTesting::RED);
+    EXPECT_TRUE(std::filesystem::exists(cache / "atlas.key"));
+    RecordingTextureStore second;
+    EXPECT_EQ(centre(second), RenderTesting::RED);
+    EXPECT_EQ(second.pages[0].pixels, first.pages[0].pixels) << "read back as composed";
+
+    WritePng(picture, Platform::Image::Filled(3, 3, RenderTesting::BLUE));
+    std::filesystem::last_write_time(picture, std::filesystem::last_write_time(picture) + std::chrono::seconds(2));
+    RecordingTextureStore third;
+    EXPECT_EQ(centre(third), RenderTesting::BLUE) << "a changed picture is decoded again";
+}
+
+TEST(SpriteAtlasLibrary, LoadsTheGameSpritesApartWithTheirBorders) {
+    const AssetPaths paths = AssetPaths::ForProgram(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    RecordingTextureStore store;
+    SpriteAtlasLibrary library;
+    ASSERT_TRUE(library.Load(paths, store));
+    const Sprite* button = library.Find("ui/button_green");
+    ASSERT_NE(button, nullptr) << "the build rasterises art/sprites/ui/button_green.svg";
+    EXPECT_EQ(button->size, (Vec2{608, 218}));
+    EXPECT_EQ((std::vector<float>(button->border, button->border + 4)), (std::vector<float>{80, 92, 80, 88}));
+    EXPECT_FLOAT_EQ(button->uv.width, 608.0f / static_cast<float>(button->texture.width));
+    EXPECT_FLOAT_EQ(button->uv.height, 218.0f / static_cast<float>(button->texture.height));
+    const PagePoint middle = OnPage(*button, 304, 100);
+    EXPECT_EQ(store.At(button->texture, middle.x, middle.y).a, 255) << "the face is opaque";
+    EXPECT_LE(library.PageCount(), 2) << "few pages, few draw calls";
+
+    std::vector<const Sprite*> sprites;
+    for (const std::string& name : library.Names()) {
+        sprites.push_back(library.Find(name));
+    }
+    ExpectApart(sprites, AtlasPackSettings{}.extrude);
+}
+
+TEST(AtlasPacker, GrowsThePageThenSpillsAndRefusesWhatNoPageHolds) {
+    AtlasPackSettings settings;
+    const std::vector<AtlasItemSize> fitsSmall(4, {1000, 1000});
+    const std::vector<AtlasItemSize> needsLarge(5, {1000, 1000});
+    const std::vector<AtlasItemSize> spills(20, {1000, 1000});
+    const std::vector<AtlasItemSize> tooLarge{{5000, 10}, {10, 10}};
+    using Pages = std::vector<AtlasPageSize>;
+    EXPECT_EQ(PackAtlas(fitsSmall, settings).pages, (Pages{{2048, 2048}}));
+    EXPECT_EQ(PackAtlas(needsLarge, settings).pages, (Pages{{4096, 2048}})) << "a page is as tall as its content";
+    EXPECT_EQ(PackAtlas(spills, settings).pages, (Pages{{4096, 4096}, {4096, 1024}}));
+    const AtlasLayout refused = PackAtlas(tooLarge, settings);
+    EXPECT_EQ(refused.placements[0].page, -1);
+    EXPECT_EQ(refused.placements[1].page, 0);
+}
+
+} // namespace AtlasLibraryTests
+} // namespace Engine
