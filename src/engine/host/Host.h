@@ -24,6 +24,10 @@ namespace Engine {
 
 class EventSystem;
 class UiLayoutSystem;
+class Renderer;
+class SpriteAtlasLibrary;
+class UiTextService;
+class AnimatorLibrary;
 
 struct HostOptions {
     std::string title = "Orvel";
@@ -60,6 +64,7 @@ public:
     Platform::Gpu& Gpu() { return *m_Gpu; }
     Platform::AudioDevice& Audio() { return *m_Audio; }
     Platform::Clock& Clock() { return *m_Clock; }
+    Engine::Renderer& Renderer() { return *m_Renderer; }
     bool HasGraphics() const { return m_HasGraphics; }
 
     /// One frame of `seconds`: window events, the frame itself, sound, and showing the picture.
@@ -93,6 +98,10 @@ private:
     std::unique_ptr<DataLoader> m_Loader;
     std::unique_ptr<EventSystem> m_EventSystem;
     std::unique_ptr<UiLayoutSystem> m_Layout;
+    std::unique_ptr<Engine::Renderer> m_Renderer;
+    std::unique_ptr<SpriteAtlasLibrary> m_Sprites;
+    std::unique_ptr<UiTextService> m_Text;
+    std::unique_ptr<AnimatorLibrary> m_Animations;
     std::vector<Platform::InputEvent> m_Events;
     int m_TargetFrameRate = 60;
     bool m_QuitRequested = false;

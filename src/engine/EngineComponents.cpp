@@ -1,0 +1,19 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiVisualComponents.h"
+
+namespace Engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterRenderComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterUiCoreComponents(registry);
+    RegisterUiControlComponents(registry);
+    RegisterUiVisualComponents(registry);
+}
+
+} // namespace Engine
