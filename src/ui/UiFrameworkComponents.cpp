@@ -2,7 +2,9 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "screens/common/UIBlackScreenPanel.h"
+#include "ui/layers/CameraAspectRatioMaintainer.h"
 #include "ui/layers/CanvasAspectRatioMaintainer.h"
+#include "ui/layers/UICamera.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/panels/Fade.h"
 #include "ui/panels/UIManager.h"
@@ -18,6 +20,8 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIPrefabHolder>("UIPrefabHolder");
     registry.Register<UICanvas>("UICanvas");
     registry.Register<CanvasAspectRatioMaintainer>("CanvasAspectRatioMaintainer");
+    registry.Register<UICamera>("UICamera");
+    registry.Register<CameraAspectRatioMaintainer>("CameraAspectRatioMaintainer");
     registry.Register<UIBlackScreenPanel>("UIBlackScreenPanel");
 }
 
