@@ -92,6 +92,7 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     m_Layout = std::make_unique<UiLayoutSystem>(*m_Runtime);
     m_Runtime->AddSystem(*m_Layout);
     m_Renderer = std::make_unique<Engine::Renderer>(*m_Runtime, *m_Gpu, m_Window.get());
+    m_Renderer->SetDrawsEveryFrame(!m_Options.drawOnlyOnRequest);
 
     SpriteAtlasSettings sprites;
     sprites.pixels = m_HasGraphics;
@@ -208,7 +209,7 @@ void Host::Frame(float seconds) {
     }
     m_Runtime->Step(seconds);
     m_Audio->Update();
-    if (!m_Runtime->GetScreen().minimised) {
+    if (!m_Runtime->GetScreen().minimised && m_Renderer->DrawsEveryFrame()) {
         m_Window->Present();
     }
 }

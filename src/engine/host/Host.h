@@ -41,6 +41,8 @@ struct HostOptions {
     bool audio = true;
     /// Share of the logical size for a headless back buffer (a real window fits the desktop).
     float headlessScale = 0.5f;
+    /// Draw only the frames whose picture is asked for (screenshots, the game's own captures).
+    bool drawOnlyOnRequest = false;
     std::uint64_t seed = 1;
     /// The wall clock; the machine's when null.
     Platform::Clock* clock = nullptr;
