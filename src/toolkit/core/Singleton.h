@@ -61,6 +61,20 @@ public:
         return state.instance.Get();
     }
 
+    /// The instance if there is one, without creating it: null once it has ended at shutdown, or when none exists.
+    static T* Existing() {
+        State& state = Statics();
+        if (state.quitting.load()) {
+            return nullptr;
+        }
+        std::lock_guard lock(state.lock);
+        if (T* live = state.instance.Get()) {
+            return live;
+        }
+        const Engine::Runtime* runtime = Engine::Runtime::Current();
+        return runtime != nullptr ? runtime->FindComponent<T>() : nullptr;
+    }
+
     /// Lets the instance end with its scene without ending the single instance for good.
     static void SetSceneLifetime() { Statics().sceneLifetime.store(true); }
 
