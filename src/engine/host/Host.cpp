@@ -82,6 +82,7 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     }
 
     m_Runtime = std::make_unique<Runtime>(m_Options.seed);
+    m_Runtime->SetService<Platform::AudioDevice>(m_Audio.get());
     m_Runtime->GetScreen().height = m_Options.screenHeight;
     m_Runtime->GetScreen().windowScale = m_Window->Mapping().scale;
     m_Runtime->SetClock(m_Clock);
