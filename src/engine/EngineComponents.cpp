@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterAudioComponents(registry);
     RegisterRenderComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterUiCoreComponents(registry);

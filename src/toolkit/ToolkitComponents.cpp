@@ -1,6 +1,5 @@
 #include "toolkit/ToolkitComponents.h"
 
-#include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "toolkit/audio/AudioManager.h"
 #include "toolkit/audio/FilledStarAudio.h"
@@ -21,7 +20,6 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Orvel::LocalizationManager>("LocalizationManager");
     registry.Register<Orvel::LogUtil>("LogUtil");
     registry.Register<Orvel::EditorCheatConsole>("EditorCheatConsole");
-    Engine::RegisterAudioComponents(registry);
     registry.Register<Orvel::AudioManager>("AudioManager");
     registry.Register<Orvel::FilledStarAudio>("FilledStarAudio");
     registry.Register<Orvel::OrvelGameFlowAudio>("OrvelGameFlowAudio");
