@@ -44,7 +44,10 @@ void CalendarManager::ClearAllSavedData() {
 }
 
 void CalendarManager::SetNextDayReward() {
-    m_NewDayRewardDate = m_CalendarData.LastOpenedDate.Date().AddDays(1);
+    // A last opening "in the future" (the clock was set back since) counts as now, so the calendar opens again
+    // at the next midnight rather than years later.
+    const Engine::DateTime lastOpened = std::min(m_CalendarData.LastOpenedDate, m_Clock.UtcNow());
+    m_NewDayRewardDate = lastOpened.Date().AddDays(1);
 }
 
 void CalendarManager::SetCalendarDaysData() {
