@@ -15,7 +15,7 @@ class Achievement {
 public:
     Achievement() = default;
     Achievement(EAchivement type, int tier) : Achivement(type), Tier(tier) {}
-    explicit Achievement(const AchievementDefinition& record)
+    explicit Achievement(const Network::AchievementDefinition& record)
         : Achivement(AchievementFromStored(record.Achievement)), Tier(record.Tier),
           Claimed(record.Claimed < 0 ? 0 : record.Claimed), CompletitionDate(record.CompetitionDate) {}
 
@@ -30,7 +30,7 @@ public:
 /// The record form of an entry.
 class AchievementExtention {
 public:
-    static AchievementDefinition ToAchievementDefinition(const Achievement& achievement) {
+    static Network::AchievementDefinition ToAchievementDefinition(const Achievement& achievement) {
         return {static_cast<int>(achievement.Achivement), achievement.CompletitionDate, achievement.Tier,
                 achievement.Claimed};
     }

@@ -31,12 +31,12 @@ void AchievementManager::UnInitialize() {
 
 void AchievementManager::LoadLocal() {
     m_Achievements.clear();
-    const std::optional<AchievementDefinitions> record =
-        StoredDocument::Load<AchievementDefinitions>(ACHIEVEMENTS_KEY, AchievementDefinitions::Deserialize);
+    const std::optional<Network::AchievementDefinitions> record = StoredDocument::Load<Network::AchievementDefinitions>(
+        ACHIEVEMENTS_KEY, Network::AchievementDefinitions::Deserialize);
     if (!record || !record->Achievements) {
         return;
     }
-    for (const AchievementDefinition& entry : *record->Achievements) {
+    for (const Network::AchievementDefinition& entry : *record->Achievements) {
         m_Achievements.push_back(std::make_unique<Achievement>(entry));
     }
 }
@@ -94,7 +94,7 @@ const Achievement* AchievementManager::GetAchievement(EAchivement type) const {
     return nullptr;
 }
 
-AchievementDefinitions AchievementManager::GetAchievementDefinitions() const {
+Network::AchievementDefinitions AchievementManager::GetAchievementDefinitions() const {
     const std::vector<const Achievement*> list = Achievements();
     return AchievementUtils::ToAchievementDefinitions(&list);
 }

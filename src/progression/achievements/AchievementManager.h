@@ -58,7 +58,7 @@ public:
     /// The first entry of the type, or null. Valid until the list is cleared.
     Achievement* GetAchievement(EAchivement type);
     const Achievement* GetAchievement(EAchivement type) const;
-    AchievementDefinitions GetAchievementDefinitions() const;
+    Network::AchievementDefinitions GetAchievementDefinitions() const;
     std::vector<const Achievement*> Achievements() const;
 
     void LoadAchievementsHub();

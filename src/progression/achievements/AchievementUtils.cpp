@@ -114,8 +114,9 @@ float AchievementUtils::GetAchievementGoldBonus(const AchievementManager& manage
     return GetBoostAmountForAchievementTier(type) * (static_cast<float>(entry->Claimed) + 1.0f);
 }
 
-AchievementDefinitions AchievementUtils::ToAchievementDefinitions(const std::vector<const Achievement*>* list) {
-    AchievementDefinitions record;
+Network::AchievementDefinitions
+AchievementUtils::ToAchievementDefinitions(const std::vector<const Achievement*>* list) {
+    Network::AchievementDefinitions record;
     if (list == nullptr) {
         return record;
     }
@@ -126,12 +127,13 @@ AchievementDefinitions AchievementUtils::ToAchievementDefinitions(const std::vec
     return record;
 }
 
-std::vector<Achievement> AchievementDefinitionsExtention::ToAchievements(const AchievementDefinitions* record) {
+std::vector<Achievement>
+AchievementDefinitionsExtention::ToAchievements(const Network::AchievementDefinitions* record) {
     std::vector<Achievement> list;
     if (record == nullptr || !record->Achievements) {
         return list;
     }
-    for (const AchievementDefinition& entry : *record->Achievements) {
+    for (const Network::AchievementDefinition& entry : *record->Achievements) {
         list.emplace_back(entry);
     }
     return list;

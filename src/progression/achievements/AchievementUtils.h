@@ -37,13 +37,13 @@ public:
     /// Always 0: no gold bonus comes from achievements.
     static float CalculateAchievementsGoldBonus() { return 0; }
     /// The record of a list; without a list, a record without an array.
-    static AchievementDefinitions ToAchievementDefinitions(const std::vector<const Achievement*>* list);
+    static Network::AchievementDefinitions ToAchievementDefinitions(const std::vector<const Achievement*>* list);
 };
 
 /// The entries of a stored document.
 class AchievementDefinitionsExtention {
 public:
-    static std::vector<Achievement> ToAchievements(const AchievementDefinitions* record);
+    static std::vector<Achievement> ToAchievements(const Network::AchievementDefinitions* record);
 };
 
 } // namespace Orvel

@@ -20,8 +20,8 @@ constexpr std::array<int, 30> DAY_GOLD{100, 110, 120, 130, 200, 140, 150, 160, 1
 } // namespace CalendarRules
 
 void CalendarManager::LoadLocal() {
-    std::optional<CalendarDataDefinition> record =
-        StoredDocument::Load<CalendarDataDefinition>(CalendarSaveData, CalendarDataDefinition::Deserialize);
+    std::optional<Network::CalendarDataDefinition> record = StoredDocument::Load<Network::CalendarDataDefinition>(
+        CalendarSaveData, Network::CalendarDataDefinition::Deserialize);
     if (record) {
         m_CalendarData = *record;
     } else {

@@ -55,7 +55,7 @@ public:
     bool SetDayOpened(const CalendarDayData& day);
 
     ZarnTools::Event<int, int>& OnAvailableDaysToOpenChanged() { return m_OnAvailableDaysToOpenChanged; }
-    const CalendarDataDefinition& CalendarData() const { return m_CalendarData; }
+    const Network::CalendarDataDefinition& CalendarData() const { return m_CalendarData; }
 
 private:
     void SetCalendarDaysData();
@@ -65,7 +65,7 @@ private:
     ZarnTools::Event<int, int> m_OnAvailableDaysToOpenChanged;
     GameClock m_Clock;
     std::vector<CalendarDayData> m_CalendarDays;
-    CalendarDataDefinition m_CalendarData;
+    Network::CalendarDataDefinition m_CalendarData;
     Engine::DateTime m_NewDayRewardDate = m_Clock.UtcNow();
     std::vector<Engine::BigInt> m_DayRewards;
 };

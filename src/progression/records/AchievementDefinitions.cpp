@@ -4,7 +4,7 @@
 
 #include "progression/records/StoredNumbers.h"
 
-namespace Orvel {
+namespace Orvel::Network {
 namespace AchievementRecordJson {
 
 using Json = nlohmann::ordered_json;
@@ -118,4 +118,4 @@ std::optional<AchievementDefinitions> AchievementDefinitions::Deserialize(std::s
     return record;
 }
 
-} // namespace Orvel
+} // namespace Orvel::Network

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Orvel {
+namespace Orvel::Network {
 
 /// One stored achievement entry: its kind, the date it was last marked, its counter ("tier", the number that
 /// counted achievements add up) and the tier the player has claimed or that was marked ("claimed", 0 when absent).
@@ -32,4 +32,4 @@ struct AchievementDefinitions {
     static std::optional<AchievementDefinitions> Deserialize(std::string_view text);
 };
 
-} // namespace Orvel
+} // namespace Orvel::Network

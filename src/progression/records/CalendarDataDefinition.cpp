@@ -5,7 +5,7 @@
 #include "progression/records/StoredNumbers.h"
 #include "progression/time/StoredDates.h"
 
-namespace Orvel {
+namespace Orvel::Network {
 namespace CalendarRecordJson {
 
 constexpr const char* LAST_OPENED = "last_opened";
@@ -47,4 +47,4 @@ std::optional<CalendarDataDefinition> CalendarDataDefinition::Deserialize(std::s
     return record;
 }
 
-} // namespace Orvel
+} // namespace Orvel::Network

@@ -6,7 +6,7 @@
 
 #include "engine/values/DateTime.h"
 
-namespace Orvel {
+namespace Orvel::Network {
 
 /// The document stored under "calendar_data": {"last_opened": UTC date-time, "days_opened": 0 to 15}.
 struct CalendarDataDefinition {
@@ -23,4 +23,4 @@ struct CalendarDataDefinition {
     static std::optional<CalendarDataDefinition> Deserialize(std::string_view text);
 };
 
-} // namespace Orvel
+} // namespace Orvel::Network
