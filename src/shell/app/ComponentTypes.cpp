@@ -1,6 +1,7 @@
 #include "shell/app/ComponentTypes.h"
 
 #include "engine/EngineComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiFrameworkComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     Engine::RegisterEngineComponents(registry);
     ZarnTools::RegisterToolkitComponents(registry);
     RegisterUiFrameworkComponents(registry);
+    RegisterProgressionComponents(registry);
 }
 
 } // namespace Orvel
