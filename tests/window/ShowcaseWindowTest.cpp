@@ -26,7 +26,7 @@
 namespace Orvel {
 namespace {
 
-std::string Run(const std::string& command) {
+std::string Shell(const std::string& command) {
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 256> buffer{};
@@ -54,7 +54,7 @@ protected:
         m_Session = GameSession::Open(options);
         ASSERT_NE(m_Session, nullptr);
         Frames(30);
-        m_WindowId = Run("xdotool search --sync --name '^Orvel$' | head -1");
+        m_WindowId = Shell("xdotool search --sync --name '^Orvel$' | head -1");
         while (!m_WindowId.empty() && (m_WindowId.back() == '\n' || m_WindowId.back() == ' ')) {
             m_WindowId.pop_back();
         }
@@ -79,7 +79,8 @@ protected:
         EXPECT_NE(scene, nullptr);
         const auto slash = path.find('/');
         Engine::Object* root = scene->FindRoot(path.substr(0, slash));
-        Engine::Object* object = root != nullptr && slash != std::string::npos ? root->Find(path.substr(slash + 1)) : root;
+        Engine::Object* object =
+            root != nullptr && slash != std::string::npos ? root->Find(path.substr(slash + 1)) : root;
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }
@@ -88,13 +89,13 @@ protected:
     Platform::PointF WindowPoint(Engine::Object& object, Engine::Vec2 offset = {}) {
         auto* rect = object.GetComponent<Engine::RectTransform>();
         const Engine::Rect world = rect->WorldRect();
-        const Engine::Vec2 screen = Engine::UiScreen::CanvasToScreen(
-            m_Session->GetRuntime(), world.Center() + offset, object.GetComponentInParent<Engine::Canvas>());
+        const Engine::Vec2 screen = Engine::UiScreen::CanvasToScreen(m_Session->GetRuntime(), world.Center() + offset,
+                                                                     object.GetComponentInParent<Engine::Canvas>());
         return m_Session->GetHost().Window().Mapping().LogicalToWindow({screen.x, screen.y});
     }
 
     void Xdotool(const std::string& arguments) {
-        Run("xdotool " + arguments);
+        Shell("xdotool " + arguments);
         Frames(8);
     }
 
@@ -155,10 +156,10 @@ TEST_F(ShowcaseWindow, TheWindowShowsWhatTheDriverDrawsWithoutADisplay) {
 
     const std::filesystem::path shot = m_Profile / "headless.png";
     const std::filesystem::path profile = m_Profile / "driver";
-    const std::string driver = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string() +
-                               "/orvel-drive";
-    Run("printf 'wait 1\\nshot " + shot.string() + " 540\\nquit\\n' | SDL_VIDEODRIVER=offscreen " + driver +
-        " --profile " + profile.string() + " --scene Showcase --now 2026-03-10T12:00:00Z 2>/dev/null");
+    const std::string driver =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string() + "/orvel-drive";
+    Shell("printf 'wait 1\\nshot " + shot.string() + " 540\\nquit\\n' | SDL_VIDEODRIVER=offscreen " + driver +
+          " --profile " + profile.string() + " --scene Showcase --now 2026-03-10T12:00:00Z 2>/dev/null");
     const auto headless = Platform::LoadPng(shot.string());
     ASSERT_TRUE(headless.has_value());
     ASSERT_EQ(headless->width, windowed.width);
