@@ -1,0 +1,37 @@
+#include "progression/records/CalendarDataDefinition.h"
+
+#include "progression/records/RecordJson.h"
+
+namespace Orvel::Network {
+using RecordJson::Json;
+
+namespace CalendarJsonNames {
+constexpr const char* LAST_OPENED = "last_opened";
+constexpr const char* DAYS_OPENED = "days_opened";
+} // namespace CalendarJsonNames
+
+CalendarDataDefinition ReadCalendarDataDefinition(const Json& json) {
+    CalendarDataDefinition record;
+    if (const auto text = RecordJson::ReadText(json, CalendarJsonNames::LAST_OPENED)) {
+        const auto date = RecordDate::Parse(*text);
+        if (!date) {
+            throw RecordJson::WrongKind(CalendarJsonNames::LAST_OPENED);
+        }
+        record.LastOpenedDate = *date;
+    }
+    record.DaysOpened = RecordJson::ReadInt(json, CalendarJsonNames::DAYS_OPENED);
+    return record;
+}
+
+std::string CalendarDataDefinition::ToJson() const {
+    Json json = Json::object();
+    json[CalendarJsonNames::LAST_OPENED] = RecordDate::ToText(LastOpenedDate);
+    json[CalendarJsonNames::DAYS_OPENED] = DaysOpened;
+    return RecordJson::Dump(json);
+}
+
+std::optional<CalendarDataDefinition> CalendarDataDefinition::Deserialize(std::string_view text) {
+    return RecordJson::Deserialize<CalendarDataDefinition>(text, ReadCalendarDataDefinition);
+}
+
+} // namespace Orvel::Network
