@@ -74,7 +74,10 @@ InAppProduct::InAppProduct(std::string productKey, Engine::DateTime availableDat
 }
 
 void InAppProduct::ConsumeAvailableProduct() {
-    m_AvailableTime = Orvel::GameClock::UtcNow() + AvailabilityCooldown;
+    const Engine::DateTime now = Orvel::GameClock::UtcNow();
+    // A stored cooldown can be as long as a span can be; the moment stops at the last one a record holds.
+    const Engine::DateTime latest = Orvel::RecordDate::MaxValue();
+    m_AvailableTime = AvailabilityCooldown > latest - now ? latest : now + AvailabilityCooldown;
 }
 
 Engine::TimeSpan InAppProduct::GetRemainingTimeToAvaliable() {

@@ -106,6 +106,12 @@ TEST_F(DailyGoldTest, AStoredProductKeepsItsOwnCooldownAndALostOneComesBack) {
     Start();
     ASSERT_NE(wrapper->GetTimedProduct(InAppPurchaseWrapper::Product_Daily_Gold), nullptr);
     EXPECT_TRUE(Gold().IsAvailable());
+
+    world.store.SetString(InAppPurchaseWrapper::INAPP_PURCHASE_SAVE_KEY,
+                          R"({"products":[{"total_score":"daily_gold","AvailabilityCooldown":"10675199.02:48:05"}]})");
+    Start();
+    wrapper->CollectTimedProduct(InAppPurchaseWrapper::Product_Daily_Gold);
+    EXPECT_EQ(Gold().AvailableTime(), RecordDate::MaxValue()) << "the longest cooldown ends at the last moment";
 }
 
 } // namespace
