@@ -1,121 +1,60 @@
 #include "progression/records/AchievementDefinitions.h"
 
-#include <nlohmann/json.hpp>
-
-#include "progression/records/StoredNumbers.h"
+#include "progression/records/RecordJson.h"
 
 namespace Orvel::Network {
-namespace AchievementRecordJson {
+using RecordJson::Json;
 
-using Json = nlohmann::ordered_json;
-
-constexpr const char* ACHI = "achi";
+namespace AchievementJsonNames {
+constexpr const char* ACHIEVEMENTS = "achievements";
+constexpr const char* ACHIEVEMENT = "achi";
 constexpr const char* DATE = "date";
 constexpr const char* TIER = "tier";
 constexpr const char* CLAIMED = "claimed";
-constexpr const char* ACHIEVEMENTS = "achievements";
+} // namespace AchievementJsonNames
 
-Json Write(const AchievementDefinition& record) {
-    Json json;
-    json[ACHI] = record.Achievement;
-    json[DATE] = record.CompetitionDate ? Json(*record.CompetitionDate) : Json(nullptr);
-    json[TIER] = record.Tier;
-    json[CLAIMED] = record.Claimed;
+Json ToJsonValue(const AchievementDefinition& record) {
+    Json json = Json::object();
+    json[AchievementJsonNames::ACHIEVEMENT] = record.Achievement;
+    json[AchievementJsonNames::DATE] = RecordJson::Text(record.CompetitionDate);
+    json[AchievementJsonNames::TIER] = record.Tier;
+    json[AchievementJsonNames::CLAIMED] = record.Claimed;
     return json;
 }
 
-/// A whole-number member; absent keeps the default, anything but a whole number is a fault.
-bool ReadInt(const Json& object, const char* name, int& target) {
-    const auto it = object.find(name);
-    if (it == object.end()) {
-        return true;
-    }
-    const std::optional<int> value = StoredNumbers::ReadWhole<int>(*it);
-    if (!value) {
-        return false;
-    }
-    target = *value;
-    return true;
-}
-
-std::optional<AchievementDefinition> Read(const Json& json) {
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
+AchievementDefinition ReadAchievementDefinition(const Json& json) {
     AchievementDefinition record;
-    if (!ReadInt(json, ACHI, record.Achievement) || !ReadInt(json, TIER, record.Tier) ||
-        !ReadInt(json, CLAIMED, record.Claimed)) {
-        return std::nullopt;
-    }
-    if (const auto date = json.find(DATE); date != json.end() && !date->is_null()) {
-        if (!date->is_string()) {
-            return std::nullopt;
-        }
-        record.CompetitionDate = date->get<std::string>();
-    }
+    record.Achievement = RecordJson::ReadInt(json, AchievementJsonNames::ACHIEVEMENT);
+    record.CompetitionDate = RecordJson::ReadText(json, AchievementJsonNames::DATE);
+    record.Tier = RecordJson::ReadInt(json, AchievementJsonNames::TIER);
+    record.Claimed = RecordJson::ReadInt(json, AchievementJsonNames::CLAIMED);
     return record;
 }
 
-std::optional<Json> ParseText(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        return std::nullopt;
-    }
+Json ToJsonValue(const AchievementDefinitions& record) {
+    Json json = Json::object();
+    json[AchievementJsonNames::ACHIEVEMENTS] = RecordJson::Array(record.Achievements);
     return json;
 }
 
-} // namespace AchievementRecordJson
+AchievementDefinitions ReadAchievementDefinitions(const Json& json) {
+    AchievementDefinitions record;
+    record.Achievements = RecordJson::ReadArray<AchievementDefinition>(json, AchievementJsonNames::ACHIEVEMENTS,
+                                                                       ReadAchievementDefinition);
+    return record;
+}
 
 std::string AchievementDefinition::ToJson() const {
-    return AchievementRecordJson::Write(*this).dump(-1, ' ', false,
-                                                    AchievementRecordJson::Json::error_handler_t::replace);
+    return RecordJson::Dump(ToJsonValue(*this));
 }
-
 std::optional<AchievementDefinition> AchievementDefinition::Deserialize(std::string_view text) {
-    const auto json = AchievementRecordJson::ParseText(text);
-    return json ? AchievementRecordJson::Read(*json) : std::nullopt;
+    return RecordJson::Deserialize<AchievementDefinition>(text, ReadAchievementDefinition);
 }
-
 std::string AchievementDefinitions::ToJson() const {
-    using AchievementRecordJson::Json;
-    Json json;
-    if (Achievements) {
-        Json list = Json::array();
-        for (const AchievementDefinition& entry : *Achievements) {
-            list.push_back(AchievementRecordJson::Write(entry));
-        }
-        json[AchievementRecordJson::ACHIEVEMENTS] = std::move(list);
-    } else {
-        json[AchievementRecordJson::ACHIEVEMENTS] = nullptr;
-    }
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return RecordJson::Dump(ToJsonValue(*this));
 }
-
 std::optional<AchievementDefinitions> AchievementDefinitions::Deserialize(std::string_view text) {
-    const auto json = AchievementRecordJson::ParseText(text);
-    if (!json || !json->is_object()) {
-        return std::nullopt;
-    }
-    AchievementDefinitions record;
-    const auto list = json->find(AchievementRecordJson::ACHIEVEMENTS);
-    if (list == json->end() || list->is_null()) {
-        return record;
-    }
-    if (!list->is_array()) {
-        return std::nullopt;
-    }
-    record.Achievements.emplace();
-    for (const auto& item : *list) {
-        std::optional<AchievementDefinition> entry = AchievementRecordJson::Read(item);
-        if (!entry) {
-            return std::nullopt;
-        }
-        record.Achievements->push_back(std::move(*entry));
-    }
-    return record;
+    return RecordJson::Deserialize<AchievementDefinitions>(text, ReadAchievementDefinitions);
 }
 
 } // namespace Orvel::Network

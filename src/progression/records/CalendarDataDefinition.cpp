@@ -1,50 +1,40 @@
 #include "progression/records/CalendarDataDefinition.h"
 
-#include <nlohmann/json.hpp>
-
-#include "progression/records/StoredNumbers.h"
-#include "progression/time/StoredDates.h"
+#include "progression/records/RecordJson.h"
 
 namespace Orvel::Network {
-namespace CalendarRecordJson {
+using RecordJson::Json;
 
+namespace CalendarJsonNames {
 constexpr const char* LAST_OPENED = "last_opened";
 constexpr const char* DAYS_OPENED = "days_opened";
+} // namespace CalendarJsonNames
 
-} // namespace CalendarRecordJson
+CalendarDataDefinition ReadCalendarDataDefinition(const Json& json) {
+    CalendarDataDefinition record;
+    // An absent date keeps its default; a date that is there must be one (null included), or the days opened
+    // mean nothing and the document is unreadable as a whole.
+    if (RecordJson::Member(json, CalendarJsonNames::LAST_OPENED) != nullptr) {
+        const auto text = RecordJson::ReadText(json, CalendarJsonNames::LAST_OPENED);
+        const auto date = text ? RecordDate::Parse(*text) : std::nullopt;
+        if (!date) {
+            throw RecordJson::WrongKind(CalendarJsonNames::LAST_OPENED);
+        }
+        record.LastOpenedDate = *date;
+    }
+    record.DaysOpened = RecordJson::ReadInt(json, CalendarJsonNames::DAYS_OPENED);
+    return record;
+}
 
 std::string CalendarDataDefinition::ToJson() const {
-    nlohmann::ordered_json json;
-    json[CalendarRecordJson::LAST_OPENED] = StoredDates::ToUtcText(LastOpenedDate);
-    json[CalendarRecordJson::DAYS_OPENED] = DaysOpened;
-    return json.dump();
+    Json json = Json::object();
+    json[CalendarJsonNames::LAST_OPENED] = RecordDate::ToText(LastOpenedDate);
+    json[CalendarJsonNames::DAYS_OPENED] = DaysOpened;
+    return RecordJson::Dump(json);
 }
 
 std::optional<CalendarDataDefinition> CalendarDataDefinition::Deserialize(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return std::nullopt;
-    }
-    CalendarDataDefinition record;
-    if (const auto date = json.find(CalendarRecordJson::LAST_OPENED); date != json.end()) {
-        const std::optional<Engine::DateTime> parsed =
-            date->is_string() ? StoredDates::Parse(date->get<std::string>()) : std::nullopt;
-        if (!parsed) {
-            return std::nullopt;
-        }
-        record.LastOpenedDate = *parsed;
-    }
-    if (const auto days = json.find(CalendarRecordJson::DAYS_OPENED); days != json.end()) {
-        const std::optional<int> parsed = StoredNumbers::ReadWhole<int>(*days);
-        if (!parsed) {
-            return std::nullopt;
-        }
-        record.DaysOpened = *parsed;
-    }
-    return record;
+    return RecordJson::Deserialize<CalendarDataDefinition>(text, ReadCalendarDataDefinition);
 }
 
 } // namespace Orvel::Network

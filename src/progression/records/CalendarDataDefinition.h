@@ -5,21 +5,18 @@
 #include <string_view>
 
 #include "engine/values/DateTime.h"
+#include "progression/records/RecordDate.h"
 
 namespace Orvel::Network {
 
-/// The document stored under "calendar_data": {"last_opened": UTC date-time, "days_opened": 0 to 15}.
+/// The stored calendar, under "calendar_data": when it was last opened and on how many days.
 struct CalendarDataDefinition {
-    /// The value of a date that the document leaves out: 1 January of the year 1.
-    static Engine::DateTime MinimumDate() { return Engine::DateTime::FromParts(1, 1, 1); }
-
-    Engine::DateTime LastOpenedDate = MinimumDate();
+    Engine::DateTime LastOpenedDate = RecordDate::MinValue();
     int DaysOpened = 0;
 
     std::string ToJson() const;
     static std::string ToJson(const CalendarDataDefinition& record) { return record.ToJson(); }
-    /// Nothing for the empty text and for a text that is not such a document; a missing member keeps its
-    /// default, a whole number beyond 32 bits saturates.
+    /// A "last_opened" that is no date makes the whole text unreadable.
     static std::optional<CalendarDataDefinition> Deserialize(std::string_view text);
 };
 

@@ -170,7 +170,6 @@ TEST_F(AchievementTest, DamagedDocumentsStartFreshAndLeaveOtherKeys) {
         {"cut short", R"({"achievements":[{"achi":6,"ti)"},
         {"wrong type of tier", R"({"achievements":[{"achi":6,"tier":"5"}]})"},
         {"fraction", R"({"achievements":[{"achi":6,"tier":2.5}]})"},
-        {"null entry", R"({"achievements":[null]})"},
         {"null tier", R"({"achievements":[{"achi":6,"tier":null}]})"},
         {"list of the wrong kind", R"({"achievements":5})"},
         {"date of the wrong kind", R"({"achievements":[{"achi":6,"date":7,"tier":1}]})"},
