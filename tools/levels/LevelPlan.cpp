@@ -43,6 +43,8 @@ std::uint32_t KindsAt(int level) {
 const std::map<int, const char*>& Handmade() {
     static const std::map<int, const char*> boards = {
         {1, "Va1 S0 S1 S0 Ea3"},
+        // With straights alone there are few boards; the second one is made by hand for both sets as well.
+        {2, "Va1 S1 S0 S0 S1 Ea3"},
         {3, R"(
             .   C0  S0  Ea3
             .   S1  .   .
@@ -90,6 +92,9 @@ const std::map<int, const char*>& Handmade() {
     return boards;
 }
 
+/// More taps than this need more way than a board of 8 by 12 holds.
+constexpr int MOST_TAPS = 58;
+
 int Wave(int level, const double (&factors)[5], double base) {
     return std::max(1, static_cast<int>(std::lround(base * factors[level % 5])));
 }
@@ -110,6 +115,11 @@ void TapWindow(int target, LevelSpec& spec) {
 
 } // namespace LevelPlanTables
 
+namespace LevelPlanTables {
+/// The first tap levels are too small to hide a wrong way in an exact number of taps.
+constexpr int FIRST_TAP_LEVEL_WITH_WRONG_ROUTES = 5;
+} // namespace LevelPlanTables
+
 std::string LevelPlan::HandmadeStandard(int level) {
     const auto& boards = LevelPlanTables::Handmade();
     const auto found = boards.find(level);
@@ -126,7 +136,7 @@ LevelSpec LevelPlan::Standard(int level) {
     static const double rising[5] = {0.7, 0.85, 1.0, 1.1, 1.25};
     static const double finale[5] = {0.95, 1.0, 1.05, 1.1, 1.2};
     const bool last = level > STANDARD_LEVELS - 10;
-    const int target = Wave(level, last ? finale : rising, base);
+    const int target = std::min(MOST_TAPS, Wave(level, last ? finale : rising, base));
     TapWindow(target, spec);
     if (last) {
         spec.tapsMin = std::max(spec.tapsMin, 50);
@@ -206,7 +216,7 @@ LevelSpec LevelPlan::Tap(int level, int stage) {
     LevelSpec spec;
     spec.kinds = KindsAt(level < 6 ? 30 : 60);
     spec.tapsMin = spec.tapsMax = TapTarget(level);
-    BoxOf(static_cast<int>(spec.tapsMin * 2.2) + 10, level + stage + 1, spec);
+    BoxOf(static_cast<int>(spec.tapsMin * 2.5) + 12, level + stage + 1, spec);
     spec.fluids = 2 + (level + stage + 1) % 2;
     spec.extraExits = (level + stage) % 3 == 1 ? 1 : 0;
     spec.teleporterPairs = level >= 6 && (level + stage) % 3 == 2 ? 1 : 0;
@@ -214,7 +224,7 @@ LevelSpec LevelPlan::Tap(int level, int stage) {
     spec.fixedShare = 0.1;
     spec.crossShare = 0.5;
     spec.doubleShare = 0.5;
-    spec.wrongRoutes = true;
+    spec.wrongRoutes = level >= FIRST_TAP_LEVEL_WITH_WRONG_ROUTES;
     spec.shapedOutline = true;
     return spec;
 }

@@ -20,7 +20,7 @@ namespace Orvel {
 
 namespace LevelWriting {
 
-constexpr int RELAXATIONS = 3;
+constexpr int RELAXATIONS = 6;
 
 enum class ListTag : std::uint64_t { SetA = 1, SetB = 2, Time = 3, Tap = 4 };
 

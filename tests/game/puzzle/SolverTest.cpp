@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzle/PuzzleBoards.h"
+#include "puzzle/solver/BoardSignature.h"
 #include "puzzle/solver/FewestTapSolver.h"
 #include "puzzle/solver/FlowModel.h"
 #include "puzzle/solver/LevelTester.h"
@@ -116,6 +117,34 @@ TEST(SolutionRules, HintsCountHalfTurnsOfSymmetricTilesAsRight) {
     solutions[4] = 2; // double curve: the same as 0
     solutions[5] = 1; // T: one turn
     EXPECT_EQ(SolutionRules::MovesRequired(board, solutions), 4);
+}
+
+} // namespace
+} // namespace Orvel
+
+namespace Orvel {
+namespace {
+
+TEST(BoardSignature, MirroredTurnedAndRecolouredBoardsAreTheSame) {
+    // The same puzzle: as laid out, mirrored left to right with fluids swapped, and turned a quarter clockwise.
+    const std::string original = BoardSignature(MakeBoard(R"(
+        Va1 C0  s1  Eb3
+        .   Vb0 .   C2
+        .   .   Ea0 .)"));
+    const std::string mirrored = BoardSignature(MakeBoard(R"(
+        Ea1 s1  C3  Vb3
+        C1  .   Va0 .
+        .   Eb0 .   .)"));
+    const std::string turned = BoardSignature(MakeBoard(R"(
+        .   .   Va2
+        .   Vb1 C1
+        Ea1 .   s0
+        .   C3  Eb0)"));
+    EXPECT_EQ(original, mirrored);
+    EXPECT_EQ(original, turned);
+    // Turning a tappable tile does not make another board; turning a fixed one does.
+    EXPECT_EQ(original, BoardSignature(MakeBoard("Va1 C3 s1 Eb3\n. Vb0 . C2\n. . Ea0 .")));
+    EXPECT_NE(original, BoardSignature(MakeBoard("Va1 C0 s0 Eb3\n. Vb0 . C2\n. . Ea0 .")));
 }
 
 } // namespace
