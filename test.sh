@@ -15,6 +15,8 @@ fi
 echo "== build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
+echo "== levels"
+build/orvel-levels check assets/GameData/JSONLevels
 echo "== tests"
 ctest --preset default -j "$jobs"
 
