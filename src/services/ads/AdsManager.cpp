@@ -359,6 +359,11 @@ void AdsManager::LoadWelcomeInterstitial() {
     }
 }
 
+std::string AdsManager::ShownAdvertKind() const {
+    const auto* placeholder = dynamic_cast<const PlaceholderAdMediation*>(m_Mediation.get());
+    return placeholder != nullptr ? placeholder->ShownAdvert().value_or("") : std::string();
+}
+
 bool AdsManager::CanShowRewardedAds() const {
     return m_Mediation && m_Mediation->IsRewardedVideoAvailable();
 }

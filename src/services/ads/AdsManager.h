@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
     void SetRemoteConfig(std::shared_ptr<RemoteConfig> config) { m_RemoteConfig = std::move(config); }
     /// Minutes to wait after the last interstitial before the next one.
     int NextInterstitialDelay() const;
+    /// "rewarded" or "interstitial" while the game's placeholder card is up, else empty (the driver's look).
+    std::string ShownAdvertKind() const;
     int RewardedAdsShowedNum() const { return m_RewardedAdsShowedNum; }
     int WaitForInterstitialPolicyIndex() const { return m_WaitForInterstitialPolicyIndex; }
 
