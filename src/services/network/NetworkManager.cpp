@@ -115,6 +115,11 @@ void NetworkManager::CheckTimeouts() {
     RemoveFinished();
 }
 
+std::size_t NetworkManager::WaitingTransferCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_Running.begin(), m_Running.end(), [](const auto& t) { return !t->TransferEnded(); }));
+}
+
 void NetworkManager::RemoveFinished() {
     std::erase_if(m_Running, [](const std::unique_ptr<WebRequestThread>& t) { return t->IsFinished(); });
 }

@@ -81,6 +81,8 @@ public:
     void RunWebRequest(std::shared_ptr<ServerRequest> request);
     /// Requests still waiting for a reply or a time-out.
     std::size_t RunningRequestCount() const { return m_Running.size(); }
+    /// Requests whose transfer has not ended yet.
+    std::size_t WaitingTransferCount() const;
     /// Checks the running requests' time-outs (the syncer's frame does).
     void CheckTimeouts();
 

@@ -42,6 +42,8 @@ public:
     /// A reply was handed over, or the transfer ended without one and its time-out has been reported.
     bool IsFinished() const { return m_Replied || (m_TransferEnded && m_TimeoutsReported > 0); }
 
+    /// The transfer has ended, with a reply or without one, and the main thread knows it.
+    bool TransferEnded() const { return m_TransferEnded; }
     const ServerRequest& Request() const { return *m_ServerRequest; }
     const std::string Url;
     int Timeout() const { return m_Timeout; }
