@@ -53,10 +53,11 @@ protected:
         links.analytics = reporter.get();
         runtime->LoadSceneAdditive("ConsentScene");
         runtime->Step(FRAME);
-        logic = runtime->FindComponent<Orvel::ConsentLogic>();
-        ASSERT_NE(logic, nullptr);
+        // A later run leaves the scene as soon as it starts, so the flow is held by a handle that empties then.
+        Engine::Handle<Orvel::ConsentLogic> logic(runtime->FindComponent<Orvel::ConsentLogic>());
+        ASSERT_TRUE(logic);
         ASSERT_EQ(loader->ErrorCount(), 0);
-        for (framesToStart = 0; framesToStart < 600 && !logic->HasStarted(); ++framesToStart) {
+        for (framesToStart = 0; framesToStart < 600 && logic && !logic->HasStarted(); ++framesToStart) {
             runtime->Step(FRAME);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -119,7 +120,6 @@ protected:
     std::unique_ptr<Engine::DataLoader> loader;
     std::unique_ptr<Platform::AnalyticsLogFile> analytics;
     std::unique_ptr<Orvel::AnalyticsReporter> reporter;
-    Orvel::ConsentLogic* logic = nullptr;
     int framesToStart = 0;
 };
 
