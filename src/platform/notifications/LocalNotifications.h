@@ -58,6 +58,7 @@ public:
 
 private:
     void Read();
+    void ReadDocument();
     void Write() const;
 
     std::filesystem::path m_File;

@@ -47,6 +47,17 @@ int NotificationScheduleFile::Schedule(LocalNotification notification) {
 }
 
 void NotificationScheduleFile::Read() {
+    try {
+        ReadDocument();
+    } catch (const nlohmann::json::exception&) {
+        // A member of the wrong kind: the file is not trusted at all.
+        Log::Warning("The reminder schedule could not be read; it starts empty");
+        m_Channels.clear();
+        m_Scheduled.clear();
+    }
+}
+
+void NotificationScheduleFile::ReadDocument() {
     std::ifstream in(m_File);
     if (!in) {
         return;
@@ -57,6 +68,23 @@ void NotificationScheduleFile::Read() {
     if (!document.is_object() || !document.contains("scheduled") || !document["scheduled"].is_array()) {
         Log::Warning("The reminder schedule could not be read; it starts empty");
         return;
+    }
+    if (document.contains("channels") && document["channels"].is_array()) {
+        for (const auto& entry : document["channels"]) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            NotificationChannel c;
+            c.id = entry.value("id", "");
+            c.name = entry.value("name", "");
+            c.description = entry.value("description", "");
+            c.importance = entry.value("importance", 0);
+            c.canBypassDoNotDisturb = entry.value("bypassDoNotDisturb", false);
+            c.canShowBadge = entry.value("badge", false);
+            c.enableLights = entry.value("lights", false);
+            c.enableVibration = entry.value("vibration", false);
+            m_Channels.push_back(std::move(c));
+        }
     }
     for (const auto& entry : document["scheduled"]) {
         if (!entry.is_object()) {
