@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/ProfileFolder.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "services/core/DesktopServices.h"
 #include "shell/app/ComponentTypes.h"
 #include "toolkit/core/Statics.h"
 #include "toolkit/core/ToolkitServices.h"
@@ -64,6 +65,16 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     ZarnTools::SaveManager::Get().SetStore(m_Store.get());
     Platform::Clock* clock = &m_Host->Clock();
     Orvel::TimeManagement::SetClock([clock] { return clock->UtcNowMicros(); });
+    DesktopServices::Options services;
+    services.profileFolder = m_ProfileFolder;
+    services.programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    services.clock = clock;
+    services.remoteValuesFile = m_Options.remoteConfig;
+    services.offline = [this] {
+        return m_Offline;
+    };
+    services.haptics = !m_Options.headless;
+    m_Services = std::make_unique<DesktopServices>(std::move(services));
     RegisterComponents();
 }
 
@@ -107,6 +118,7 @@ void GameSession::Quit() {
     m_Quit = true;
     m_Host->Shutdown();
     m_Store->Save();
+    m_Services.reset();
     // Every once-per-process state goes with the engine, so that the game can be started again in one process.
     ZarnTools::ResetStatics();
 }

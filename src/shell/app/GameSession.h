@@ -21,6 +21,8 @@ class ToolkitServices;
 
 namespace Orvel {
 
+class DesktopServices;
+
 /// How one run of the game is started: by the player's window, or by the driver and journey tests.
 struct SessionOptions {
     /// The profile folder; the user's data folder when unset.
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<Platform::DesktopDeviceInfo> m_Device;
     std::unique_ptr<Engine::Host> m_Host;
     std::unique_ptr<ZarnTools::ToolkitServices> m_ToolkitServices;
+    std::unique_ptr<DesktopServices> m_Services;
     bool m_Started = false;
     bool m_Offline = false;
     bool m_Quit = false;
