@@ -137,13 +137,20 @@ void NetworkManager::HandleServerResponse(WebRequestThread* /*requestThread*/, W
         OnSetScoreEvent.Invoke(reply == "OK");
         break;
     case WebRequest::GET_SCORES: {
-        const auto record = reply == "NOTOK" ? nullptr : Network::GameHighscoresDefinition::Deserialize(reply);
-        OnGameHighscoresEvent.Invoke(record.get());
+        // A reply without its list is not such a document: the listeners get none.
+        std::optional<Network::GameHighscoresDefinition> record;
+        if (reply != "NOTOK") {
+            record = Network::GameHighscoresDefinition::Deserialize(reply);
+        }
+        OnGameHighscoresEvent.Invoke(record && record->GameHighscoreDefinitons ? &*record : nullptr);
         break;
     }
     case WebRequest::GET_USER_SCORES: {
-        const auto record = reply == "NOTOK" ? nullptr : Network::GameScoresDefinition::Deserialize(reply);
-        OnUserGameScoresEvent.Invoke(record.get());
+        std::optional<Network::GameScoresDefinition> record;
+        if (reply != "NOTOK") {
+            record = Network::GameScoresDefinition::Deserialize(reply);
+        }
+        OnUserGameScoresEvent.Invoke(record && record->GameScoreDefinitions ? &*record : nullptr);
         break;
     }
     case WebRequest::SET_USER_CURRENCIES:

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "services/network/BackendRecords.h"
+#include "progression/records/BackendDefinitions.h"
 #include "services/network/WebTypes.h"
 #include "toolkit/events/Event.h"
 

@@ -48,17 +48,19 @@ protected:
         client->OnGameHighscoresEvent.AddListener(
             ZarnTools::Callback<const Orvel::Network::GameHighscoresDefinition*>::Lambda(
                 key, [this](const Orvel::Network::GameHighscoresDefinition* r) {
-                    events.push_back(r == nullptr ? "highscores none"
-                                                  : "highscores " + std::to_string(r->GameHighscoresDefinitons.size()) +
-                                                        (r->GameHighscoresDefinitons.empty()
-                                                             ? std::string()
-                                                             : " " + r->GameHighscoresDefinitons[0].PlayerName));
+                    if (r == nullptr) {
+                        events.push_back("highscores none");
+                        return;
+                    }
+                    const auto& rows = *r->GameHighscoreDefinitons;
+                    events.push_back("highscores " + std::to_string(rows.size()) +
+                                     (rows.empty() ? std::string() : " " + rows.front().PlayerName.value_or("")));
                 }));
         client->OnUserGameScoresEvent.AddListener(
             ZarnTools::Callback<const Orvel::Network::GameScoresDefinition*>::Lambda(
                 key, [this](const Orvel::Network::GameScoresDefinition* r) {
                     events.push_back(r == nullptr ? "scores none"
-                                                  : "scores " + std::to_string(r->GameScoreDefinitions.size()));
+                                                  : "scores " + std::to_string(r->GameScoreDefinitions->size()));
                 }));
         client->OnRequestTimeout.AddListener(
             ZarnTools::Callback<Orvel::WebRequest>::Lambda(key, [this](Orvel::WebRequest kind) {
