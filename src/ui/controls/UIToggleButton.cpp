@@ -1,0 +1,50 @@
+#include "ui/controls/UIToggleButton.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "ui/controls/UILabel.h"
+#include "ui/panels/Fade.h"
+
+namespace Orvel {
+
+void UIToggleButton::OnCreate() {
+    Engine::Toggle::OnCreate();
+    m_Label = Engine::Handle<UILabel>(GetObject().GetComponentInChildren<UILabel>(true));
+}
+
+UILabel* UIToggleButton::Label() {
+    if (m_Label.IsEmpty()) {
+        m_Label = Engine::Handle<UILabel>(GetObject().GetComponentInChildren<UILabel>(true));
+    }
+    return m_Label.Get();
+}
+
+void UIToggleButton::SetLabel(UILabel* label) {
+    m_Label = Engine::Handle<UILabel>(label);
+}
+
+Engine::Animator* UIToggleButton::Animator() {
+    if (m_Animator.IsEmpty()) {
+        m_Animator = Engine::Handle<Engine::Animator>(GetObject().GetComponent<Engine::Animator>());
+    }
+    return m_Animator.Get();
+}
+
+Orvel::Fade* UIToggleButton::Fade() {
+    if (m_Fade.IsEmpty()) {
+        m_Fade = Engine::Handle<Orvel::Fade>(GetObject().GetComponent<Orvel::Fade>());
+    }
+    return m_Fade.Get();
+}
+
+void UIToggleButton::Show() {
+    SetInteractable(true);
+    GetObject().SetActive(true);
+}
+
+void UIToggleButton::Hide() {
+    SetInteractable(false);
+    GetObject().SetActive(false);
+}
+
+} // namespace Orvel
