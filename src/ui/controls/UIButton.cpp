@@ -11,10 +11,17 @@ void UIButton::OnCreate() {
     Engine::Button::OnCreate();
     m_Label = Engine::Handle<UILabel>(GetObject().GetComponentInChildren<UILabel>(true));
     OnClick.Connect(*this, [this] { OnPressed.Invoke(*this); });
+    // Its animator hears the state it is in (Normal, Highlighted, Pressed, Disabled): a caption sinks with the face.
+    OnStateChanged.Connect(*this, [this](Engine::SelectionState /*state*/, const std::string& trigger) {
+        if (Engine::Animator* animator = Animator()) {
+            animator->SetTrigger(trigger);
+        }
+    });
 }
 
 void UIButton::OnDestroy() {
     OnClick.DisconnectAll();
+    OnStateChanged.DisconnectAll(*this);
     OnPressed.RemoveAllListeners();
     Engine::Button::OnDestroy();
 }

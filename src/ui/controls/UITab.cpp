@@ -42,7 +42,10 @@ void UITab::Initialize(const Engine::SpriteName& iconImage, std::string_view tab
 
 void UITab::SetSelected(bool selected) {
     if (Engine::Image* background = m_TabBackground.Get()) {
-        background->SetSprite(selected ? m_ActiveTab.value : m_InActiveTab.value);
+        const Engine::SpriteName& shown = selected ? m_ActiveTab : m_InActiveTab;
+        background->SetSprite(shown.value);
+        // No sprite for a state means no background in it, not a plain rectangle.
+        background->SetEnabled(!shown.IsEmpty());
     }
 }
 

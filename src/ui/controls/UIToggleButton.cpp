@@ -12,6 +12,26 @@ void UIToggleButton::OnCreate() {
     m_Label = Engine::Handle<UILabel>(GetObject().GetComponentInChildren<UILabel>(true));
 }
 
+void UIToggleButton::OnStart() {
+    m_ShownOn = IsOn();
+    Engine::Animator* animator = Animator();
+    const std::string_view rest = IsOn() ? ON_STATE : OFF_STATE;
+    if (animator != nullptr && animator->Controller() != nullptr && animator->Controller()->StateIndex(rest) >= 0) {
+        animator->Play(rest);
+    }
+}
+
+void UIToggleButton::OnLateUpdate() {
+    Engine::Toggle::OnLateUpdate();
+    if (IsOn() == m_ShownOn) {
+        return;
+    }
+    m_ShownOn = IsOn();
+    if (Engine::Animator* animator = Animator()) {
+        animator->SetTrigger(m_ShownOn ? ON_TRIGGER : OFF_TRIGGER);
+    }
+}
+
 UILabel* UIToggleButton::Label() {
     if (m_Label.IsEmpty()) {
         m_Label = Engine::Handle<UILabel>(GetObject().GetComponentInChildren<UILabel>(true));
