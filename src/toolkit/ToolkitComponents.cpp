@@ -1,6 +1,9 @@
 #include "toolkit/ToolkitComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "toolkit/audio/AudioManager.h"
+#include "toolkit/audio/FilledStarAudio.h"
+#include "toolkit/audio/OrvelGameFlowAudio.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/log/LogUtil.h"
 #include "toolkit/pool/GenericInstanceSpawner.h"
@@ -17,6 +20,9 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Orvel::LocalizationManager>("LocalizationManager");
     registry.Register<Orvel::LogUtil>("LogUtil");
     registry.Register<Orvel::EditorCheatConsole>("EditorCheatConsole");
+    registry.Register<Orvel::AudioManager>("AudioManager");
+    registry.Register<Orvel::FilledStarAudio>("FilledStarAudio");
+    registry.Register<Orvel::OrvelGameFlowAudio>("OrvelGameFlowAudio");
 }
 
 } // namespace ZarnTools

@@ -19,7 +19,9 @@
 #include "ui/icons/HintIconsRegistry.h"
 #include "ui/icons/TaskIconsRegistry.h"
 #include "ui/icons/idle/GameIconRegistry.h"
+#include "ui/layers/CameraAspectRatioMaintainer.h"
 #include "ui/layers/CanvasAspectRatioMaintainer.h"
+#include "ui/layers/UICamera.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/numbers/ImageFillCounter.h"
 #include "ui/numbers/ProgressBarView.h"
@@ -55,6 +57,8 @@ void RegisterPanels(Engine::ComponentRegistry& registry) {
     registry.Register<UIPrefabHolder>("UIPrefabHolder");
     registry.Register<UICanvas>("UICanvas");
     registry.Register<CanvasAspectRatioMaintainer>("CanvasAspectRatioMaintainer");
+    registry.Register<UICamera>("UICamera");
+    registry.Register<CameraAspectRatioMaintainer>("CameraAspectRatioMaintainer");
     registry.Register<UIBlackScreenPanel>("UIBlackScreenPanel");
     registry.Register<UISimplePopup>("UISimplePopup");
     registry.Register<UIBasePopup>("UIBasePopup");

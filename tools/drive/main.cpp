@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     std::string locale = "en_US";
     std::string remote;
     bool offline = false;
+    std::string scene;
     app.add_option("--profile", profile, "The profile folder")->required();
     app.add_option("--height", height, "The screen's height, 1920 to 2400")->check(CLI::Range(1920, 2400));
     app.add_option("--seed", seed, "The random seed");
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     app.add_option("--locale", locale, "The device's language and region");
     app.add_option("--remote", remote, "A JSON file of remote configuration values");
     app.add_flag("--offline", offline, "Start without a network");
+    app.add_option("--scene", scene, "Start in this scene instead of the game's first one (for tests of the engine)");
     CLI11_PARSE(app, argc, argv);
 
     const auto start = Engine::DateTime::TryParse(now);
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     }
     options.offline = offline;
     options.headless = true;
+    if (!scene.empty()) {
+        options.firstScene = scene;
+    }
     options.audio = false;
     auto session = Orvel::GameSession::Open(options);
     if (!session) {

@@ -19,6 +19,14 @@ Runtime::Runtime(std::uint64_t seed) : m_Random(seed), m_Tweens(m_Random) {
 }
 
 Runtime::~Runtime() {
+    DestroyAllScenes();
+    m_Scenes.clear();
+    if (RuntimeState::g_Current == this) {
+        RuntimeState::g_Current = m_PreviousCurrent;
+    }
+}
+
+void Runtime::DestroyAllScenes() {
     // Tear the scenes down with their hooks, the most recent first and the persistent one last.
     for (auto it = m_Scenes.rbegin(); it != m_Scenes.rend(); ++it) {
         Scene& scene = **it;
@@ -34,10 +42,8 @@ Runtime::~Runtime() {
     for (auto it = m_Scenes.rbegin(); it != m_Scenes.rend(); ++it) {
         (*it)->m_Roots.clear();
     }
-    m_Scenes.clear();
-    if (RuntimeState::g_Current == this) {
-        RuntimeState::g_Current = m_PreviousCurrent;
-    }
+    m_DestroyObjects.clear();
+    m_DestroyComponents.clear();
 }
 
 Runtime* Runtime::Current() {

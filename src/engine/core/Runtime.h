@@ -141,6 +141,10 @@ public:
         return it == m_Services.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    /// Destroys every scene with its hooks, the newest first and the persistent one last; stops every routine
+    /// and tween. The runtime can still be destroyed afterwards (its destructor does this too).
+    void DestroyAllScenes();
+
     /// Queues work to run between frame steps, after destruction.
     void Defer(std::function<void()> work);
 

@@ -59,6 +59,8 @@ public:
         const std::type_info* type;
         /// Tries to refer to (a component of) the object; false when it has no such component.
         std::function<bool(Object&)> assign;
+        /// What the field refers to now (null when empty), for tools that name a component's references.
+        std::function<const Handleable*()> current;
     };
 
 protected:
@@ -89,14 +91,16 @@ private:
     void Visit(std::string_view n, E& v, bool r) { Value(n, EnumRef(v), r); }
     template <class T> void Visit(std::string_view n, Handle<T>& h, bool r) { Reference(n, MakeReference(h), r); }
     template <class T> void Visit(std::string_view n, std::vector<Handle<T>>& list, bool r) {
-        ReferenceRef append{&typeid(T), [&list](Object& o) {
+        ReferenceRef append{&typeid(T),
+                            [&list](Object& o) {
                                 Handle<T> h;
                                 if (!MakeReference(h).assign(o)) {
                                     return false;
                                 }
                                 list.push_back(h);
                                 return true;
-                            }};
+                            },
+                            {}};
         ReferenceList(
             n, [&list] { list.clear(); }, std::move(append), r);
     }
@@ -149,7 +153,8 @@ private:
     }
 
     template <class T> static ReferenceRef MakeReference(Handle<T>& h) {
-        return ReferenceRef{&typeid(T), [&h](Object& o) {
+        return ReferenceRef{&typeid(T),
+                            [&h](Object& o) {
                                 if constexpr (std::is_same_v<T, Object>) {
                                     h = Handle<Object>(o);
                                     return true;
@@ -158,6 +163,9 @@ private:
                                     h = Handle<T>(component);
                                     return component != nullptr;
                                 }
+                            },
+                            [&h]() -> const Handleable* {
+                                return h.Get();
                             }};
     }
 };

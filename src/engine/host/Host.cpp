@@ -3,8 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiTextService.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/clock/Clock.h"
@@ -78,6 +82,7 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     }
 
     m_Runtime = std::make_unique<Runtime>(m_Options.seed);
+    m_Runtime->SetService<Platform::AudioDevice>(m_Audio.get());
     m_Runtime->GetScreen().height = m_Options.screenHeight;
     m_Runtime->GetScreen().windowScale = m_Window->Mapping().scale;
     m_Runtime->SetClock(m_Clock);
@@ -87,6 +92,32 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     m_EventSystem = std::make_unique<EventSystem>(*m_Runtime);
     m_Layout = std::make_unique<UiLayoutSystem>(*m_Runtime);
     m_Runtime->AddSystem(*m_Layout);
+    m_Renderer = std::make_unique<Engine::Renderer>(*m_Runtime, *m_Gpu, m_Window.get());
+    m_Renderer->SetDrawsEveryFrame(!m_Options.drawOnlyOnRequest);
+
+    SpriteAtlasSettings sprites;
+    sprites.pixels = m_HasGraphics;
+    if (const auto generated = m_Options.assets.Roots(); !generated.empty()) {
+        sprites.cacheFolder = generated.back() / "AtlasCache";
+    }
+    m_Sprites = std::make_unique<SpriteAtlasLibrary>(std::move(sprites));
+    m_Sprites->Load(m_Options.assets, *m_Renderer);
+    m_Runtime->SetService<SpriteLibrary>(m_Sprites.get());
+    m_Text = std::make_unique<UiTextService>();
+    m_Text->SetTextureStore(m_Renderer.get());
+    m_Runtime->SetService<UiTextService>(m_Text.get());
+    m_Animations = std::make_unique<AnimatorLibrary>(m_Options.assets);
+    m_Runtime->SetService<AnimatorLibrary>(m_Animations.get());
+    m_Loader->SetAssetCheck([this](AssetKind kind, std::string_view name) {
+        switch (kind) {
+        case AssetKind::Sprite:
+            return m_Sprites->Has(name);
+        case AssetKind::Template:
+            return m_Loader->HasTemplate(name);
+        default:
+            return true;
+        }
+    });
 }
 
 Host::~Host() {
@@ -99,9 +130,15 @@ void Host::Shutdown() {
     }
     m_ShutDown = true;
     m_Runtime->SendApplicationQuit();
+    // Scenes go first, while the systems and services their components use still exist.
+    m_Runtime->DestroyAllScenes();
     m_Runtime->RemoveSystem(*m_Layout);
     m_EventSystem.reset();
     m_Layout.reset();
+    m_Animations.reset();
+    m_Text.reset();
+    m_Sprites.reset();
+    m_Renderer.reset();
     m_Runtime.reset();
     m_Loader.reset();
 }
@@ -173,7 +210,7 @@ void Host::Frame(float seconds) {
     }
     m_Runtime->Step(seconds);
     m_Audio->Update();
-    if (!m_Runtime->GetScreen().minimised) {
+    if (!m_Runtime->GetScreen().minimised && m_Renderer->DrawsEveryFrame()) {
         m_Window->Present();
     }
 }

@@ -24,6 +24,10 @@ namespace Engine {
 
 class EventSystem;
 class UiLayoutSystem;
+class Renderer;
+class SpriteAtlasLibrary;
+class UiTextService;
+class AnimatorLibrary;
 
 struct HostOptions {
     std::string title = "Orvel";
@@ -37,6 +41,8 @@ struct HostOptions {
     bool audio = true;
     /// Share of the logical size for a headless back buffer (a real window fits the desktop).
     float headlessScale = 0.5f;
+    /// Draw only the frames whose picture is asked for (screenshots, the game's own captures).
+    bool drawOnlyOnRequest = false;
     std::uint64_t seed = 1;
     /// The wall clock; the machine's when null.
     Platform::Clock* clock = nullptr;
@@ -60,6 +66,7 @@ public:
     Platform::Gpu& Gpu() { return *m_Gpu; }
     Platform::AudioDevice& Audio() { return *m_Audio; }
     Platform::Clock& Clock() { return *m_Clock; }
+    Engine::Renderer& Renderer() { return *m_Renderer; }
     bool HasGraphics() const { return m_HasGraphics; }
 
     /// One frame of `seconds`: window events, the frame itself, sound, and showing the picture.
@@ -93,6 +100,10 @@ private:
     std::unique_ptr<DataLoader> m_Loader;
     std::unique_ptr<EventSystem> m_EventSystem;
     std::unique_ptr<UiLayoutSystem> m_Layout;
+    std::unique_ptr<Engine::Renderer> m_Renderer;
+    std::unique_ptr<SpriteAtlasLibrary> m_Sprites;
+    std::unique_ptr<UiTextService> m_Text;
+    std::unique_ptr<AnimatorLibrary> m_Animations;
     std::vector<Platform::InputEvent> m_Events;
     int m_TargetFrameRate = 60;
     bool m_QuitRequested = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/data/Fields.h"
 #include "engine/math/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 

@@ -67,7 +67,7 @@ Platform::ScreenMapping Renderer::Mapping() const {
 }
 
 void Renderer::OnDraw() {
-    if (m_Runtime.GetScreen().minimised) {
+    if (m_Runtime.GetScreen().minimised || (!m_DrawsEveryFrame && m_Captures.empty())) {
         return;
     }
     DrawFrame();

@@ -57,6 +57,9 @@ public:
     void OnDraw() override;
     /// Draws every camera into the back buffer now.
     void DrawFrame();
+    /// Whether each frame is drawn (a window), or only frames whose picture is asked for (the driver).
+    void SetDrawsEveryFrame(bool draws) { m_DrawsEveryFrame = draws; }
+    bool DrawsEveryFrame() const { return m_DrawsEveryFrame; }
 
     /// After the next drawn frame, calls back with the screen (the logical screen as the back buffer holds it,
     /// without the bars) or, given a camera that draws into a render texture, with that texture. Pixels are
@@ -108,6 +111,7 @@ private:
     std::vector<NamedMaterial> m_Materials;
     std::vector<RenderTexture*> m_RenderTextures;
     Platform::FrameStats m_LastStats;
+    bool m_DrawsEveryFrame = true;
 };
 
 } // namespace Engine

@@ -6,11 +6,10 @@
 #include "engine/core/Signal.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {
-
-class Graphic;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 

@@ -1,4 +1,5 @@
 #include "engine/ui/UiRaycast.h"
+#include "engine/ui/UiScreen.h"
 
 #include <algorithm>
 
@@ -9,10 +10,8 @@
 
 namespace Engine {
 
-Vec2 UiRaycaster::ScreenToCanvas(Vec2 screen, const Canvas* /*canvas*/) const {
-    // A screen-space canvas shows the screen centred on its origin with y up; the camera will answer for the rest.
-    const Screen& s = m_Runtime.GetScreen();
-    return {screen.x - static_cast<float>(s.width) / 2, static_cast<float>(s.height) / 2 - screen.y};
+Vec2 UiRaycaster::ScreenToCanvas(Vec2 screen, const Canvas* canvas) const {
+    return UiScreen::ScreenToCanvas(m_Runtime, screen, canvas);
 }
 
 void UiRaycaster::CollectCanvasesUnder(Object& object) {

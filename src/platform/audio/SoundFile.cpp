@@ -34,4 +34,12 @@ std::optional<SoundData> DecodeSoundFile(const std::string& path) {
     return sound;
 }
 
+std::optional<double> SoundFileSeconds(const std::string& path) {
+    std::optional<SoundFileReader> reader = SoundFileReader::Open(path);
+    if (!reader) {
+        return std::nullopt;
+    }
+    return reader->Format().Seconds();
+}
+
 } // namespace Platform

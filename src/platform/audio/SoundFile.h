@@ -21,4 +21,7 @@ struct SoundData {
 /// cannot be read.
 std::optional<SoundData> DecodeSoundFile(const std::string& path);
 
+/// The length of a sound file from its header, without decoding it; nothing (logged) when it cannot be read.
+std::optional<double> SoundFileSeconds(const std::string& path);
+
 } // namespace Platform

@@ -1,16 +1,17 @@
 #include "shell/app/ComponentTypes.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiControls.h"
+#include "engine/EngineComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiFrameworkComponents.h"
 
 namespace Orvel {
 
 void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
-    Engine::RegisterUiCoreComponents(registry);
-    Engine::RegisterUiControlComponents(registry);
+    Engine::RegisterEngineComponents(registry);
+    ZarnTools::RegisterToolkitComponents(registry);
+    RegisterUiFrameworkComponents(registry);
+    RegisterProgressionComponents(registry);
 }
 
 } // namespace Orvel

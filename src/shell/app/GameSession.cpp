@@ -34,6 +34,8 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     host.screenHeight = m_Options.screenHeight;
     host.seed = m_Options.seed;
     host.headless = m_Options.headless;
+    host.headlessScale = 1.0f;
+    host.drawOnlyOnRequest = m_Options.headless;
     host.graphics = m_Options.graphics;
     host.audio = m_Options.audio;
     if (m_Options.virtualNowMicros) {

@@ -6,10 +6,21 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/data/FieldNames.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiScreen.h"
 #include "platform/clock/VirtualClock.h"
+#include "platform/image/Png.h"
 #include "platform/log/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/driver/DriverReport.h"
+#include "ui/panels/UIManager.h"
 
 namespace Orvel {
 namespace DriverCommands {
@@ -60,6 +71,54 @@ std::optional<double> Number(std::string_view text) {
 
 std::string Error(const std::string& message) {
     return nlohmann::json{{"error", message}}.dump();
+}
+
+/// Where an interface object lies on the screen: its rectangle's corners through the camera of its canvas.
+struct ScreenBox {
+    Engine::Rect rect;
+    bool valid = false;
+};
+
+ScreenBox BoxOf(Engine::Runtime& runtime, const Engine::Object& object) {
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    auto* canvas = object.GetComponentInParent<Engine::Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        return {};
+    }
+    const Engine::Canvas& drawing = canvas->DrawingCanvas();
+    Engine::Vec2 corners[4];
+    rect->WorldCorners(corners);
+    float x0 = 1e9f;
+    float y0 = 1e9f;
+    float x1 = -1e9f;
+    float y1 = -1e9f;
+    for (const Engine::Vec2& corner : corners) {
+        const Engine::Vec2 screen = Engine::UiScreen::CanvasToScreen(runtime, corner, &drawing);
+        x0 = std::min(x0, screen.x);
+        y0 = std::min(y0, screen.y);
+        x1 = std::max(x1, screen.x);
+        y1 = std::max(y1, screen.y);
+    }
+    return {{x0, y0, x1 - x0, y1 - y0}, true};
+}
+
+bool OnScreen(const Engine::Runtime& runtime, Engine::Vec2 point) {
+    const Engine::Screen& screen = runtime.GetScreen();
+    return point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(screen.width) &&
+           point.y <= static_cast<float>(screen.height);
+}
+
+/// The panel that holds an object, and the name by which the panel's code holds it.
+std::pair<std::string, std::string> PanelAndName(Engine::Object& object, Engine::Component& control) {
+    Orvel::UIPanel* panel = object.GetComponentInParent<Orvel::UIPanel>();
+    if (panel == nullptr) {
+        return {"", object.Name()};
+    }
+    std::string field = Engine::FindReferenceFieldName(*panel, control);
+    if (field.empty()) {
+        field = Engine::FindReferenceFieldName(*panel, object);
+    }
+    return {Orvel::PanelIdName(panel->GetPanelID()), field.empty() ? object.Name() : "m_" + field};
 }
 
 } // namespace DriverCommands
@@ -131,8 +190,76 @@ std::string DriveSession::Look() {
     look["panels"] = report.panels;
     look["advert"] = report.advert.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.advert);
     look["gold"] = report.gold;
-    look["buttons"] = nlohmann::json::array();
-    look["labels"] = nlohmann::json::array();
+    Engine::Runtime& runtime = m_Session->GetRuntime();
+    if (report.panels.empty()) {
+        if (UIManager* manager = UIManager::Existing()) {
+            std::vector<std::pair<int, std::string>> visible;
+            for (UIPanel* panel : manager->OpenPanels()) {
+                if (panel->IsVisible()) {
+                    const auto* canvas = panel->GetObject().GetComponent<Engine::Canvas>();
+                    visible.emplace_back(canvas != nullptr ? canvas->SortingOrder() : 0,
+                                         PanelIdName(panel->GetPanelID()));
+                }
+            }
+            std::stable_sort(visible.begin(), visible.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& [order, name] : visible) {
+                report.panels.push_back(std::move(name));
+            }
+        }
+        look["panels"] = report.panels;
+    }
+    nlohmann::json buttons = nlohmann::json::array();
+    auto* events = runtime.FindSystem<Engine::EventSystem>();
+    std::vector<Engine::Selectable*> controls;
+    runtime.FindComponents(controls);
+    for (Engine::Selectable* control : controls) {
+        Engine::Object& object = control->GetObject();
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable()) {
+            continue;
+        }
+        const DriverCommands::ScreenBox box = DriverCommands::BoxOf(runtime, object);
+        const Engine::Vec2 center = box.rect.Center();
+        if (!box.valid || !DriverCommands::OnScreen(runtime, center) || events == nullptr) {
+            continue;
+        }
+        const auto hits = events->RaycastAll(center);
+        const Engine::Object* top = hits.empty() ? nullptr : hits.front().object.Get();
+        if (top == nullptr || (top != &object && !top->IsDescendantOf(object))) {
+            continue;
+        }
+        const auto [panel, name] = DriverCommands::PanelAndName(object, *control);
+        nlohmann::json button;
+        button["panel"] = panel;
+        button["name"] = name;
+        button["x"] = std::lround(center.x);
+        button["y"] = std::lround(center.y);
+        button["width"] = std::lround(box.rect.width);
+        button["height"] = std::lround(box.rect.height);
+        buttons.push_back(std::move(button));
+    }
+    look["buttons"] = std::move(buttons);
+    nlohmann::json labels = nlohmann::json::array();
+    std::vector<Engine::Label*> texts;
+    runtime.FindComponents(texts);
+    for (Engine::Label* label : texts) {
+        Engine::Object& object = label->GetObject();
+        if (!label->IsActiveAndEnabled() || label->Text().empty() ||
+            Engine::CanvasGroup::AlphaOf(object) * label->GetColor().a <= 0.01f) {
+            continue;
+        }
+        const DriverCommands::ScreenBox box = DriverCommands::BoxOf(runtime, object);
+        if (!box.valid || !DriverCommands::OnScreen(runtime, box.rect.Center())) {
+            continue;
+        }
+        const auto [panel, name] = DriverCommands::PanelAndName(object, *label);
+        nlohmann::json entry;
+        entry["panel"] = panel;
+        entry["text"] = label->Text();
+        entry["fits"] = label->Fits();
+        labels.push_back(std::move(entry));
+    }
+    look["labels"] = std::move(labels);
     look["board"] = report.boardJson.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(report.boardJson);
     return look.dump();
 }

@@ -61,11 +61,18 @@ public:
         return state.instance.Get();
     }
 
-    /// The instance if one is alive now, without finding or creating one (for code that runs at teardown).
+    /// The instance if there is one, without creating it: null once it has ended at shutdown, or when none exists.
     static T* Existing() {
         State& state = Statics();
+        if (state.quitting.load()) {
+            return nullptr;
+        }
         std::lock_guard lock(state.lock);
-        return state.instance.Get();
+        if (T* live = state.instance.Get()) {
+            return live;
+        }
+        const Engine::Runtime* runtime = Engine::Runtime::Current();
+        return runtime != nullptr ? runtime->FindComponent<T>() : nullptr;
     }
 
     /// Lets the instance end with its scene without ending the single instance for good.

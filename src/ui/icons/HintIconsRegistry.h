@@ -1,7 +1,16 @@
 #pragma once
 
-#include "progression/charges/ETipType.h"
+#include "progression/charges/ChargeSystem.h"
 #include "ui/icons/IconRegistry.h"
+
+/// The charge kinds by name, as registry data writes them.
+template <> struct Engine::EnumNames<Orvel::ETipType> {
+    static constexpr std::array<std::pair<std::string_view, Orvel::ETipType>, 3> Names{{
+        {"None", Orvel::ETipType::None},
+        {"Hint", Orvel::ETipType::Hint},
+        {"SkipLevel", Orvel::ETipType::SkipLevel},
+    }};
+};
 
 namespace Orvel {
 

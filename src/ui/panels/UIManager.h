@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "toolkit/core/Singleton.h"
 #include "toolkit/events/Event.h"
@@ -12,10 +13,6 @@
 #include "ui/panels/Orientation.h"
 #include "ui/panels/PanelID.h"
 #include "ui/panels/UIPanel.h"
-
-namespace Engine {
-class Camera;
-}
 
 namespace Orvel {
 
@@ -69,6 +66,9 @@ public:
     void SetScreenOrientation(Orvel::Orientation orientation);
     float ScreenAspectRatio() const { return m_ScreenAspectRatio; }
 
+    /// Whether interface and cameras fit the screen's aspect (the settings keep it on).
+    static bool UseUIAspectFit();
+
     /// The panels open now, for the driver's look.
     std::vector<UIPanel*> OpenPanels() const;
 
@@ -78,11 +78,11 @@ protected:
 
 private:
     void HandlePanelClosed(PanelID id);
-    static bool UseUIAspectFit();
 
     std::map<PanelID, Engine::Handle<UIPanel>> m_AttachedPanels;
     Engine::Handle<Engine::Canvas> screenSpaceOverlayCanvas;
-    Engine::Handle<Engine::Camera> UICamera;
+    /// The camera of the newest interface camera.
+    Engine::Handle<Engine::Camera> m_UICamera;
     std::unique_ptr<UILayer> m_CurrentLayer;
     std::vector<Engine::Handle<Orvel::UICanvas>> m_Canvases;
     std::vector<Engine::Handle<Orvel::UICamera>> m_Cameras;

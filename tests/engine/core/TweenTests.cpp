@@ -115,3 +115,36 @@ TEST(Tween, ShakeAndPunchComeBackToRest) {
 
 } // namespace
 } // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Tween, DestroyingItsTargetFromItsOwnCallbackIsHarmless) {
+    Runtime runtime;
+    Object& object = runtime.CreateObject("A");
+    Handle<Object> handle(object);
+    int updates = 0;
+    runtime.Tweens()
+        .Progress(1.0f,
+                  [handle](float) {
+                      if (Object* o = handle.Get()) {
+                          o->SetLocalPosition({1, 2});
+                      }
+                  })
+        .SetTarget(object)
+        .OnUpdate([&] {
+            ++updates;
+            if (Object* o = handle.Get()) {
+                o->Destroy();
+            }
+        });
+    for (int i = 0; i < 5; ++i) {
+        runtime.Step(0.1f);
+    }
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(updates, 1) << "the tween dies with its target";
+    EXPECT_EQ(runtime.Tweens().Count(), 0u);
+}
+
+} // namespace
+} // namespace Engine

@@ -9,10 +9,12 @@ namespace {
 /// Counts the application callbacks it receives.
 class AppListener : public Component {
 public:
+    explicit AppListener(int& quitCount) : quits(quitCount) {}
     int pauses = 0;
     int resumes = 0;
     int focusLost = 0;
-    int quits = 0;
+    /// Kept outside, since quitting destroys the listener.
+    int& quits;
 
 protected:
     void OnApplicationPause(bool paused) override { ++(paused ? pauses : resumes); }
@@ -29,8 +31,9 @@ HostOptions Headless() {
 }
 
 TEST(Host, TurnsWindowEventsIntoInputAndCallbacks) {
+    int quits = 0;
     Host host(Headless());
-    auto& listener = host.GetRuntime().CreateObject("Listener").AddComponent<AppListener>();
+    auto& listener = host.GetRuntime().CreateObject("Listener").AddComponent<AppListener>(quits);
     using Type = Platform::InputEventType;
     host.Inject({.type = Type::PointerDown, .x = 300, .y = 900});
     host.Frame(1.0f / 60);
@@ -56,7 +59,7 @@ TEST(Host, TurnsWindowEventsIntoInputAndCallbacks) {
     EXPECT_EQ(listener.focusLost, 1);
     EXPECT_TRUE(host.QuitRequested());
     host.Shutdown();
-    EXPECT_EQ(listener.quits, 1);
+    EXPECT_EQ(quits, 1);
 }
 
 TEST(Host, GivesTheRuntimeItsClockAndScreen) {
