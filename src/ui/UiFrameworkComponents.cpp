@@ -5,6 +5,7 @@
 #include "screens/common/UIBlackScreenPanel.h"
 #include "toolkit/ui/idle/UIButtonView.h"
 #include "ui/controls/ButtonAnimationStateController.h"
+#include "ui/controls/ButtonSoundHandler.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIButtonInfoView.h"
 #include "ui/controls/UIImageButtonView.h"
@@ -76,6 +77,7 @@ void RegisterControls(Engine::ComponentRegistry& registry) {
     registry.Register<TabsController>("TabsController");
     registry.Register<UIImageButtonView>("UIImageButtonView");
     registry.Register<ButtonAnimationStateController>("ButtonAnimationStateController");
+    registry.Register<ButtonSoundHandler>("ButtonSoundHandler");
     registry.Register<ZarnTools::UIButtonView>("UIButtonView");
 }
 

@@ -112,5 +112,30 @@ TEST_F(ControlsTest, SwitchersWrapAroundAndClampTheirStart) {
     EXPECT_EQ(object->Find("Value/Label")->GetComponent<Orvel::UILabel>()->Text(), "Yes");
 }
 
+TEST_F(ControlsTest, ButtonAnimationsPlayOnlyInTheStartsTheyAreFor) {
+    struct Case {
+        const char* returns;
+        bool always;
+        bool before;
+        bool after;
+    };
+    for (const Case& c :
+         std::vector<Case>{{nullptr, true, true, false}, {"0", true, true, false}, {"1", true, false, true}}) {
+        if (c.returns != nullptr) {
+            stage.Store().SetString("PLAYER_RETURN_COUNT", c.returns);
+        }
+        Engine::Object* buttons = stage.Instantiate("Prefabs/UiFramework/PulsingButtons");
+        stage.Frames(1);
+        const auto animates = [&](const char* path) {
+            const auto* animator = buttons->Find(path)->GetComponent<Engine::Animator>();
+            return animator->IsEnabled() && animator->Culling() == Engine::AnimatorCulling::AlwaysAnimate;
+        };
+        EXPECT_EQ(animates("Always"), c.always) << (c.returns ? c.returns : "first start");
+        EXPECT_EQ(animates("BeforeFirstStart"), c.before) << (c.returns ? c.returns : "first start");
+        EXPECT_EQ(animates("AfterFirstStart"), c.after) << (c.returns ? c.returns : "first start");
+        buttons->Destroy();
+    }
+}
+
 } // namespace
 } // namespace UiFrameworkTests

@@ -37,6 +37,7 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     Engine::Runtime& Runtime() { return m_Runtime; }
+    Platform::MemoryPreferenceStore& Store() { return m_Store; }
     Engine::DataLoader& Loader() { return m_Loader; }
     Engine::Renderer& Renderer() { return *m_Renderer; }
     Engine::SpriteAtlasLibrary& Sprites() { return *m_Sprites; }
