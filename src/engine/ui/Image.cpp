@@ -29,14 +29,18 @@ void Image::DescribeFields(Fields& fields) {
 }
 
 const Sprite* Image::FindSprite() const {
-    if (m_Sprite.IsEmpty()) {
+    return FindNamed(m_OverrideSprite.IsEmpty() ? m_Sprite : m_OverrideSprite);
+}
+
+const Sprite* Image::FindNamed(const SpriteName& name) const {
+    if (name.IsEmpty()) {
         return nullptr;
     }
     const auto* library = GetRuntime().GetService<SpriteLibrary>();
-    const Sprite* sprite = library != nullptr ? library->Find(m_Sprite.value) : nullptr;
+    const Sprite* sprite = library != nullptr ? library->Find(name.value) : nullptr;
     if (sprite == nullptr && !m_ReportedMissing) {
         m_ReportedMissing = true;
-        Log::Warning("Image on {}: no sprite '{}'{}", GetObject().Path(), m_Sprite.value,
+        Log::Warning("Image on {}: no sprite '{}'{}", GetObject().Path(), name.value,
                      library == nullptr ? " (no sprite library)" : "");
     }
     return sprite;
@@ -102,7 +106,7 @@ void Image::BuildMesh(ImageMesh& mesh, const Sprite* sprite, std::uint32_t color
 
 void Image::DrawGraphic(DrawList& list, const UiDrawContext& context) {
     const Sprite* sprite = FindSprite();
-    if (sprite == nullptr && !m_Sprite.IsEmpty()) {
+    if (sprite == nullptr && !(m_Sprite.IsEmpty() && m_OverrideSprite.IsEmpty())) {
         return;
     }
     m_Mesh.Clear();
@@ -111,11 +115,12 @@ void Image::DrawGraphic(DrawList& list, const UiDrawContext& context) {
     list.AddTriangles(sprite != nullptr ? sprite->texture : TextureRef{}, m_Mesh.vertices, m_Mesh.indices);
 }
 
+// Layout follows the image's own sprite, so that a swap for a while never moves its neighbours.
 float Image::MinSize(int axis) const {
     if (m_Type != ImageType::Sliced && m_Type != ImageType::Tiled) {
         return 0;
     }
-    const Sprite* sprite = FindSprite();
+    const Sprite* sprite = FindNamed(m_Sprite);
     if (sprite == nullptr) {
         return 0;
     }
@@ -124,7 +129,7 @@ float Image::MinSize(int axis) const {
 }
 
 float Image::PreferredSize(int axis) const {
-    const Sprite* sprite = FindSprite();
+    const Sprite* sprite = FindNamed(m_Sprite);
     if (sprite == nullptr) {
         return 0;
     }

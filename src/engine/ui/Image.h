@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/LayoutSource.h"
+#include "engine/ui/SpriteSwap.h"
 
 namespace Engine {
 
@@ -21,13 +22,17 @@ template <> struct EnumNames<ImageType> {
 
 /// A sprite (or, without one, a plain rectangle of its colour) drawn in its object's rectangle: stretched, nine-sliced,
 /// tiled, or filled as a bar or a radial timer. A bar of a sliced sprite keeps its caps: it is drawn sliced at the
-/// filled length. It offers the sprite's size to layout groups, and its border as the least size.
-class Image : public Graphic, public LayoutSource {
+/// filled length. It offers the sprite's size to layout groups, and its border as the least size. A control may show
+/// another sprite in its place for a while (a pressed button), which draws in the same way.
+class Image : public Graphic, public LayoutSource, public ISpriteSwappable {
 public:
     void DescribeFields(Fields& fields) override;
 
     const std::string& SpriteNameValue() const { return m_Sprite.value; }
     void SetSprite(std::string name) { m_Sprite.value = std::move(name); }
+    /// The sprite shown in place of its own, or empty.
+    const std::string& OverrideSpriteName() const { return m_OverrideSprite.value; }
+    void SetOverrideSprite(const SpriteName& sprite) override { m_OverrideSprite = sprite; }
     ImageType Type() const { return m_Type; }
     void SetType(ImageType type) { m_Type = type; }
     /// Borders and tiles are drawn this many times smaller (2 halves a border).
@@ -46,7 +51,8 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
 
-    /// The sprite from the runtime's sprite library; null without one or when the name is unknown.
+    /// The sprite shown (the override when set) from the runtime's sprite library; null without one or when the name
+    /// is unknown.
     const Sprite* FindSprite() const;
 
     /// The triangles in the rectangle's own space (the pivot at the origin), as DrawGraphic moves them to the world.
@@ -61,7 +67,10 @@ private:
     Engine::Rect DrawRect(const Sprite* sprite) const;
     float UnitsPerPixel(const Sprite& sprite) const;
 
+    const Sprite* FindNamed(const SpriteName& name) const;
+
     SpriteName m_Sprite;
+    SpriteName m_OverrideSprite;
     ImageType m_Type = ImageType::Simple;
     float m_PixelsPerUnitMultiplier = 1;
     bool m_PreserveAspect = false;

@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-class Graphic;
-
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 /// How a control shows its state on its target graphic.

@@ -1,7 +1,19 @@
 #include "screens/common/UIBlackScreenPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/popups/UISimplePopup.h"
 
 namespace Orvel {
+
+UISimplePopup* UIManager::GetSimplePopupPanel() {
+    if (auto* visible = GetPanel<UISimplePopup>(PanelID::SimplePopup); visible != nullptr && visible->IsVisible()) {
+        return visible;
+    }
+    auto* popup = CreatePanel<UISimplePopup>(PanelID::SimplePopup);
+    if (popup != nullptr) {
+        popup->Show();
+    }
+    return popup;
+}
 
 UIBlackScreenPanel* UIManager::GetBlackScreenPanel() {
     if (auto* visible = GetPanel<UIBlackScreenPanel>(PanelID::BlackScreen);

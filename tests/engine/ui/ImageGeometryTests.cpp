@@ -194,5 +194,22 @@ TEST(Image, DrawsItsSpriteOrAPlainRectangleInTheWorld) {
     EXPECT_FALSE(frame.HitTest({-190, 30}));
 }
 
+TEST(Image, ShowsASwappedSpriteInItsOwnPlaceWithoutMovingTheLayout) {
+    UiTests::UiScene scene;
+    scene.sprites.Add("ui/face", {200, 100}, {20, 20, 20, 20}, 3);
+    scene.sprites.Add("ui/face_pressed", {200, 100}, {20, 20, 20, 20}, 4);
+    scene.sprites.Add("ui/small", {10, 10}, {}, 5);
+    auto& image = scene.Add("Button", {300, 120}).AddComponent<Image>();
+    image.SetSprite("ui/face");
+    image.SetType(ImageType::Sliced);
+    image.SetOverrideSprite({"ui/face_pressed"});
+    EXPECT_EQ(scene.Draw().Commands().at(0).texture.id, 4u);
+    image.SetOverrideSprite({"ui/small"});
+    EXPECT_FLOAT_EQ(image.PreferredSize(LayoutSource::AXIS_X), 200) << "layout follows the image's own sprite";
+    EXPECT_FLOAT_EQ(image.MinSize(LayoutSource::AXIS_X), 40);
+    image.SetOverrideSprite({});
+    EXPECT_EQ(scene.Draw().Commands().at(0).texture.id, 3u);
+}
+
 } // namespace ImageGeometryTests
 } // namespace Engine
