@@ -111,19 +111,19 @@ protected:
 };
 
 TEST_F(ShowcaseWindow, RealMouseAndKeysOperateTheControls) {
-    auto& button = *Find("Canvas/Showcase/Buttons/Play").GetComponent<Engine::Button>();
+    auto& button = *Find("Canvas/Showcase/Column/Buttons/Play").GetComponent<Engine::Button>();
     int clicks = 0;
     button.OnClick.Connect([&] { ++clicks; });
     Click(button.GetObject());
     EXPECT_EQ(clicks, 1);
 
-    auto& toggle = *Find("Canvas/Showcase/Switches/Sound").GetComponent<Engine::Toggle>();
+    auto& toggle = *Find("Canvas/Showcase/Column/Switches/Sound").GetComponent<Engine::Toggle>();
     const bool wasOn = toggle.IsOn();
     Click(toggle.GetObject());
     EXPECT_NE(toggle.IsOn(), wasOn);
 
-    auto& slider = *Find("Canvas/Showcase/Volume").GetComponent<Engine::Slider>();
-    Engine::Object& handle = *slider.GetObject().Find("Handle");
+    auto& slider = *Find("Canvas/Showcase/Column/Volume").GetComponent<Engine::Slider>();
+    Engine::Object& handle = *slider.GetObject().Find("HandleArea/Handle");
     const Platform::PointF from = WindowPoint(handle);
     const Platform::PointF to = WindowPoint(slider.GetObject(), {400, 0});
     Xdotool("mousemove --window " + m_WindowId + " " + std::to_string(static_cast<int>(from.x)) + " " +
@@ -136,42 +136,46 @@ TEST_F(ShowcaseWindow, RealMouseAndKeysOperateTheControls) {
     Xdotool("mouseup 1");
     EXPECT_GT(slider.Value(), 0.9f);
 
-    auto& field = *Find("Canvas/Showcase/Name").GetComponent<Engine::InputField>();
+    auto& field = *Find("Canvas/Showcase/Column/Name").GetComponent<Engine::InputField>();
     Click(field.GetObject());
-    Xdotool("type --delay 20 'Orvel 7'");
+    Xdotool("type --delay 20 'Orvel 7x'");
     Xdotool("key BackSpace");
     Xdotool("key Return");
-    EXPECT_EQ(field.Text(), "Orvel ");
+    EXPECT_EQ(field.Text(), "Orvel ") << "a name takes no digits";
 
-    Click(Find("Canvas/Showcase/Buttons/Ask"));
+    Click(Find("Canvas/Showcase/Column/Buttons/Ask"));
     Frames(30);
     EXPECT_TRUE(UIManager::Existing()->IsPanelVisible(PanelID::SimplePopup));
 }
 
 TEST_F(ShowcaseWindow, TheWindowShowsWhatTheDriverDrawsWithoutADisplay) {
+    // The window is smaller than the screen, so both pictures are compared at a size below either one's: what
+    // they show counts, not how finely each was rasterised.
+    constexpr int COMPARE_WIDTH = 216;
     Frames(60);
     Platform::Image windowed = m_Session->GetHost().Renderer().CaptureNow();
     Platform::UnpremultiplyAlpha(windowed);
-    windowed = Platform::ScaleToWidth(windowed, 540);
+    windowed = Platform::ScaleToWidth(windowed, COMPARE_WIDTH);
 
     const std::filesystem::path shot = m_Profile / "headless.png";
     const std::filesystem::path profile = m_Profile / "driver";
     const std::string driver =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string() + "/orvel-drive";
-    Shell("printf 'wait 1\\nshot " + shot.string() + " 540\\nquit\\n' | SDL_VIDEODRIVER=offscreen " + driver +
+    Shell("printf 'wait 1\\nshot " + shot.string() + " 1080\\nquit\\n' | SDL_VIDEODRIVER=offscreen " + driver +
           " --profile " + profile.string() + " --scene Showcase --now 2026-03-10T12:00:00Z 2>/dev/null");
-    const auto headless = Platform::LoadPng(shot.string());
-    ASSERT_TRUE(headless.has_value());
-    ASSERT_EQ(headless->width, windowed.width);
-    ASSERT_EQ(headless->height, windowed.height);
+    const auto loaded = Platform::LoadPng(shot.string());
+    ASSERT_TRUE(loaded.has_value());
+    const Platform::Image headless = Platform::ScaleToWidth(*loaded, COMPARE_WIDTH);
+    ASSERT_EQ(headless.width, windowed.width);
+    ASSERT_EQ(headless.height, windowed.height);
     double difference = 0;
     for (std::size_t i = 0; i < windowed.pixels.size(); ++i) {
-        difference += std::abs(static_cast<int>(windowed.pixels[i]) - static_cast<int>(headless->pixels[i]));
+        difference += std::abs(static_cast<int>(windowed.pixels[i]) - static_cast<int>(headless.pixels[i]));
     }
     const double mean = difference / static_cast<double>(windowed.pixels.size());
     if (const char* keep = std::getenv("ORVEL_WINDOW_SHOTS")) {
         Platform::SavePng(windowed, std::string(keep) + "/showcase-window.png");
-        Platform::SavePng(*headless, std::string(keep) + "/showcase-headless.png");
+        Platform::SavePng(headless, std::string(keep) + "/showcase-headless.png");
     }
     EXPECT_LT(mean, 2.0) << "mean difference per channel";
 }

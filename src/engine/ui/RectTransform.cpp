@@ -7,18 +7,18 @@
 namespace Engine {
 
 void RectTransform::DescribeFields(Fields& fields) {
+    // A preset given in data sets the anchors (a stretched axis then has no size of its own); the fields after it
+    // may refine what it set. Reading the fields for any other purpose changes nothing.
+    const AnchorPreset before = m_Preset;
     fields.Optional("Anchors", m_Preset);
+    if (m_Preset != before) {
+        SetAnchors(m_Preset);
+    }
     fields.Optional("AnchorMin", m_AnchorMin);
     fields.Optional("AnchorMax", m_AnchorMax);
     fields.Optional("Pivot", m_Pivot);
     fields.Optional("Position", m_AnchoredPosition);
     fields.Optional("Size", m_SizeDelta);
-    if (m_Preset != AnchorPreset::Custom) {
-        // A preset sets the anchors; a stretched axis then reads Size as the margin change (usually 0).
-        const Vec2 size = m_SizeDelta;
-        SetAnchors(m_Preset);
-        m_SizeDelta = size;
-    }
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {

@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiFrameworkComponents.h"
@@ -14,6 +15,7 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterScreensComponents(registry);
 }
 
 } // namespace Orvel

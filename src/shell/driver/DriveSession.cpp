@@ -118,7 +118,8 @@ std::pair<std::string, std::string> PanelAndName(Engine::Object& object, Engine:
     if (field.empty()) {
         field = Engine::FindReferenceFieldName(*panel, object);
     }
-    return {Orvel::PanelIdName(panel->GetPanelID()), field.empty() ? object.Name() : "m_" + field};
+    const std::string panelName = panel->GetPanelID() == PanelID::Invalid ? "" : PanelIdName(panel->GetPanelID());
+    return {panelName, field.empty() ? object.Name() : "m_" + field};
 }
 
 } // namespace DriverCommands
@@ -264,8 +265,22 @@ std::string DriveSession::Look() {
     return look.dump();
 }
 
-bool DriveSession::Shot(const std::string& /*file*/, int /*width*/) {
-    return false;
+bool DriveSession::Shot(const std::string& file, int width) {
+    Engine::Host& host = m_Session->GetHost();
+    if (!host.HasGraphics()) {
+        Log::Error("shot: this run draws nothing (no graphics)");
+        return false;
+    }
+    Platform::Image image = host.Renderer().CaptureNow();
+    if (image.Empty()) {
+        Log::Error("shot: the screen could not be read");
+        return false;
+    }
+    Platform::UnpremultiplyAlpha(image);
+    if (image.width != width) {
+        image = Platform::ScaleToWidth(image, width);
+    }
+    return Platform::SavePng(image, file);
 }
 
 void DriveSession::Quit() {

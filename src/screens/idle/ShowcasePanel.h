@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "ui/panels/UIPanel.h"
+
+namespace Orvel {
+
+/// The developer's showcase of the shared look: every control, texts in several languages, and the simple popup
+/// behind one button. No screen of the game opens it; the engine's window test and the driver load its scene.
+class ShowcasePanel : public UIPanel {
+public:
+    void DescribeFields(Engine::Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void HandleAskPressed();
+
+    Engine::Handle<Engine::Button> m_AskButton;
+};
+
+} // namespace Orvel
