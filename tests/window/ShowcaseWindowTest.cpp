@@ -143,6 +143,21 @@ TEST_F(ShowcaseWindow, RealMouseAndKeysOperateTheControls) {
     Xdotool("key Return");
     EXPECT_EQ(field.Text(), "Orvel ") << "a name takes no digits";
 
+    // A drag up the list scrolls it; the scroll view keeps its rows inside its clip.
+    auto& list = *Find("Canvas/Showcase/Column/List").GetComponent<Engine::ScrollRect>();
+    Engine::Object& content = *list.GetObject().Find("Content");
+    const float before = content.LocalPosition().y;
+    const Platform::PointF start = WindowPoint(list.GetObject(), {0, -150});
+    Xdotool("mousemove --window " + m_WindowId + " " + std::to_string(static_cast<int>(start.x)) + " " +
+            std::to_string(static_cast<int>(start.y)) + " mousedown 1");
+    for (int step = 1; step <= 8; ++step) {
+        Xdotool("mousemove --window " + m_WindowId + " " + std::to_string(static_cast<int>(start.x)) + " " +
+                std::to_string(static_cast<int>(start.y) - step * 12));
+    }
+    Xdotool("mouseup 1");
+    Frames(60);
+    EXPECT_GT(content.LocalPosition().y, before + 40) << "the list followed the finger up";
+
     Click(Find("Canvas/Showcase/Column/Buttons/Ask"));
     Frames(30);
     EXPECT_TRUE(UIManager::Existing()->IsPanelVisible(PanelID::SimplePopup));
