@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/support/UiFrameworkStage.h"
 #include "platform/log/Log.h"
@@ -10,6 +12,7 @@
 #include "ui/icons/TaskIconsRegistry.h"
 #include "ui/widgets/BookScreenshotTaker.h"
 #include "ui/widgets/ImageLoader.h"
+#include "ui/widgets/UICutoutMask.h"
 #include "ui/widgets/idle/Blink.h"
 
 namespace UiFrameworkTests {
@@ -96,6 +99,25 @@ TEST(BookScreenshotTaker, ClearsNearBlackPixelsOfTheHeaderBandAndLaterTheSamePix
     Orvel::BookScreenshotTaker::EraseBlackPixels(later, 0.8f);
     EXPECT_EQ(later.At(1, 0).a, 21) << "the pixel found first, whatever it shows now";
     EXPECT_EQ(later.At(0, 0).a, 255) << "and no other, black or not";
+}
+
+TEST(UICutoutMask, DrawsItsOverlayOutsideTheMaskAroundIt) {
+    Stage stage;
+    Engine::Object& hole = stage.Runtime().CreateObject("Hole", &stage.Canvas());
+    hole.AddComponent<Engine::RectTransform>();
+    hole.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
+    Engine::Object& shadow = stage.Runtime().CreateObject("Shadow", &hole);
+    shadow.AddComponent<Engine::RectTransform>();
+    shadow.AddComponent<Orvel::UICutoutMask>().SetColor({0.04f, 0.02f, 0.09f, 0.6f});
+    Engine::DrawList list;
+    stage.Canvas().GetComponent<Engine::Canvas>()->Draw(list, {});
+    std::vector<Engine::DrawList::CommandKind> kinds;
+    for (const auto& command : list.Commands()) {
+        kinds.push_back(command.kind);
+    }
+    using Kind = Engine::DrawList::CommandKind;
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::BeginMask, Kind::Triangles, Kind::EndMaskShape, Kind::BeginOutsideMask,
+                                        Kind::Triangles, Kind::EndOutsideMask, Kind::PopMask}));
 }
 
 } // namespace
