@@ -38,6 +38,7 @@
 #include "ui/widgets/BookScreenshotTaker.h"
 #include "ui/widgets/ImageLoader.h"
 #include "ui/widgets/SimpleVirtualListController.h"
+#include "ui/widgets/UICutoutMask.h"
 #include "ui/widgets/UIParticleLayerSorter.h"
 #include "ui/widgets/idle/Blink.h"
 #include "ui/widgets/idle/BonusActionButton.h"
@@ -106,6 +107,7 @@ void RegisterWidgets(Engine::ComponentRegistry& registry) {
     registry.Register<BookScreenshotTaker>("BookScreenshotTaker");
     registry.Register<ImageLoader>("ImageLoader");
     registry.Register<UIParticleLayerSorter>("UIParticleLayerSorter");
+    registry.Register<UICutoutMask>("UICutoutMask");
     registry.Register<Blink>("Blink");
     registry.Register<DockToWorldPosition>("DockToWorldPosition");
     registry.Register<UIInGameMessageBox>("UIInGameMessageBox");

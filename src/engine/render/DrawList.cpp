@@ -92,4 +92,16 @@ void DrawList::PopMask() {
     m_Commands.push_back(command);
 }
 
+void DrawList::BeginOutsideMask() {
+    Command command;
+    command.kind = CommandKind::BeginOutsideMask;
+    m_Commands.push_back(command);
+}
+
+void DrawList::EndOutsideMask() {
+    Command command;
+    command.kind = CommandKind::EndOutsideMask;
+    m_Commands.push_back(command);
+}
+
 } // namespace Engine

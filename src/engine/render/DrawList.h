@@ -45,7 +45,16 @@ struct MaterialRef {
 /// Components fill it; the renderer merges neighbouring triangles of the same state into one draw call.
 class DrawList {
 public:
-    enum class CommandKind : std::uint8_t { Triangles, PushClip, PopClip, BeginMask, EndMaskShape, PopMask };
+    enum class CommandKind : std::uint8_t {
+        Triangles,
+        PushClip,
+        PopClip,
+        BeginMask,
+        EndMaskShape,
+        PopMask,
+        BeginOutsideMask,
+        EndOutsideMask
+    };
 
     struct Command {
         CommandKind kind = CommandKind::Triangles;
@@ -80,6 +89,9 @@ public:
     void BeginMask();
     void EndMaskShape();
     void PopMask();
+    /// What is drawn between these shows only outside the innermost mask: a hole cut out of an overlay.
+    void BeginOutsideMask();
+    void EndOutsideMask();
 
     const std::vector<DrawVertex>& Vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }

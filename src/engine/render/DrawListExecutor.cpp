@@ -61,6 +61,12 @@ void DrawListExecutor::Execute(const DrawList& list, Platform::Gpu& gpu) {
         case DrawList::CommandKind::PopMask:
             gpu.PopMask();
             break;
+        case DrawList::CommandKind::BeginOutsideMask:
+            gpu.SetOutsideMask(true);
+            break;
+        case DrawList::CommandKind::EndOutsideMask:
+            gpu.SetOutsideMask(false);
+            break;
         case DrawList::CommandKind::Triangles:
             break;
         }

@@ -102,8 +102,15 @@ void GlesGpu::ApplyMask() {
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, top.maskLevel, ALL_STENCIL_BITS);
+    // Inside the innermost mask the stencil stands at its level; just outside it, inside the enclosing ones, one below.
+    glStencilFunc(GL_EQUAL, top.outsideMask ? top.maskLevel - 1 : top.maskLevel, ALL_STENCIL_BITS);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GlesGpu::SetOutsideMask(bool outside) {
+    if (m_State.SetOutsideMask(outside)) {
+        ApplyMask();
+    }
 }
 
 Affine2D GlesGpu::PixelsToClip() const {

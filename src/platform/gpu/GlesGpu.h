@@ -47,6 +47,7 @@ public:
     void EndMask() override;
     void PopMask() override;
     int MaskDepth() const override { return m_State.Top().maskLevel; }
+    void SetOutsideMask(bool outside) override;
 
     using Gpu::ReadPixels;
     Image ReadPixels(const PixelRect& area) override;

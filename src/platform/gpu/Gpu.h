@@ -54,6 +54,9 @@ public:
     virtual void EndMask() = 0;
     virtual void PopMask() = 0;
     virtual int MaskDepth() const = 0;
+    /// While set, draws show only outside the innermost mask (and inside any enclosing one): a hole cut out of an
+    /// overlay. Without a mask it changes nothing.
+    virtual void SetOutsideMask(bool outside) = 0;
 
     /// The bound target's pixels in `area` (clipped to the target), rows from the top.
     virtual Image ReadPixels(const PixelRect& area) = 0;

@@ -36,6 +36,7 @@ public:
     void EndMask() override { m_State.EndMask(); }
     void PopMask() override;
     int MaskDepth() const override { return m_State.Top().maskLevel; }
+    void SetOutsideMask(bool outside) override { m_State.SetOutsideMask(outside); }
 
     using Gpu::ReadPixels;
     Image ReadPixels(const PixelRect& area) override;

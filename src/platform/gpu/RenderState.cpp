@@ -13,6 +13,7 @@ void RenderStateStack::Start(TargetState& state, RenderTargetHandle target, Pixe
     state.clips.push_back(drawable);
     state.maskLevel = 0;
     state.writingMask = false;
+    state.outsideMask = false;
 }
 
 void RenderStateStack::Reset(RenderTargetHandle target, PixelSize size, const Affine2D& view,
@@ -91,6 +92,15 @@ bool RenderStateStack::PopMask() {
         return false;
     }
     --top.maskLevel;
+    return true;
+}
+
+bool RenderStateStack::SetOutsideMask(bool outside) {
+    TargetState& top = Top();
+    if (top.outsideMask == outside) {
+        return false;
+    }
+    top.outsideMask = outside;
     return true;
 }
 

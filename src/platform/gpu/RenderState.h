@@ -16,6 +16,8 @@ struct TargetState {
     std::vector<PixelRect> clips;
     int maskLevel = 0;
     bool writingMask = false;
+    /// Draws show outside the innermost mask instead of inside it.
+    bool outsideMask = false;
 
     const PixelRect& Clip() const { return clips.back(); }
 };
@@ -38,6 +40,8 @@ public:
     bool BeginMask();
     bool EndMask();
     bool PopMask();
+    /// Whether the state changed.
+    bool SetOutsideMask(bool outside);
 
 private:
     static void Start(TargetState& state, RenderTargetHandle target, PixelSize size, const Affine2D& view,

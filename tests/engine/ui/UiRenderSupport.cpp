@@ -122,6 +122,12 @@ void ExecuteDrawList(Platform::Gpu& gpu, const Engine::DrawList& list, Engine::V
         case Kind::PopMask:
             gpu.PopMask();
             break;
+        case Kind::BeginOutsideMask:
+            gpu.SetOutsideMask(true);
+            break;
+        case Kind::EndOutsideMask:
+            gpu.SetOutsideMask(false);
+            break;
         }
     }
 }

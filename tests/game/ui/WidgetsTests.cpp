@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/support/UiFrameworkStage.h"
 #include "platform/log/Log.h"
+#include "screens/common/LevelButtonBase.h"
 #include "toolkit/time/TimeManagement.h"
 #include "ui/icons/CurrencyIconsRegistry.h"
 #include "ui/icons/FingerIconRegistry.h"
 #include "ui/icons/TaskIconsRegistry.h"
 #include "ui/widgets/BookScreenshotTaker.h"
 #include "ui/widgets/ImageLoader.h"
+#include "ui/widgets/SimpleVirtualListController.h"
+#include "ui/widgets/UICutoutMask.h"
 #include "ui/widgets/idle/Blink.h"
 
 namespace UiFrameworkTests {
@@ -96,6 +102,48 @@ TEST(BookScreenshotTaker, ClearsNearBlackPixelsOfTheHeaderBandAndLaterTheSamePix
     Orvel::BookScreenshotTaker::EraseBlackPixels(later, 0.8f);
     EXPECT_EQ(later.At(1, 0).a, 21) << "the pixel found first, whatever it shows now";
     EXPECT_EQ(later.At(0, 0).a, 255) << "and no other, black or not";
+}
+
+TEST(SimpleVirtualListController, ShowsTheButtonsInViewWhereverTheListIsScrolled) {
+    Stage stage;
+    Engine::Object* list = stage.Instantiate("Prefabs/UiFramework/LevelList");
+    std::vector<Engine::Handle<Orvel::LevelButtonBase>> buttons;
+    for (int i = 0; i < 10; ++i) {
+        buttons.emplace_back(list->Find("Content/B" + std::to_string(i))->GetComponent<Orvel::LevelButtonBase>());
+    }
+    list->GetComponent<Orvel::SimpleVirtualListController>()->Initialize(buttons);
+    stage.Seconds(1);
+    const auto shown = [&] {
+        std::string faces;
+        for (int i = 0; i < 10; ++i) {
+            faces += list->Find("Content/B" + std::to_string(i) + "/Face")->IsActiveSelf() ? '#' : '.';
+        }
+        return faces;
+    };
+    EXPECT_EQ(shown(), "###.......") << "the top of the list, and one touching its lower edge";
+    // Near the end of its range, where a floor on the position used to leave the last buttons empty.
+    list->GetComponent<Engine::ScrollRect>()->SetVerticalNormalizedPosition(0.05f);
+    stage.Frames(2);
+    EXPECT_EQ(shown(), ".......###");
+}
+
+TEST(UICutoutMask, DrawsItsOverlayOutsideTheMaskAroundIt) {
+    Stage stage;
+    Engine::Object& hole = stage.Runtime().CreateObject("Hole", &stage.Canvas());
+    hole.AddComponent<Engine::RectTransform>();
+    hole.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
+    Engine::Object& shadow = stage.Runtime().CreateObject("Shadow", &hole);
+    shadow.AddComponent<Engine::RectTransform>();
+    shadow.AddComponent<Orvel::UICutoutMask>().SetColor({0.04f, 0.02f, 0.09f, 0.6f});
+    Engine::DrawList list;
+    stage.Canvas().GetComponent<Engine::Canvas>()->Draw(list, {});
+    std::vector<Engine::DrawList::CommandKind> kinds;
+    for (const auto& command : list.Commands()) {
+        kinds.push_back(command.kind);
+    }
+    using Kind = Engine::DrawList::CommandKind;
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::BeginMask, Kind::Triangles, Kind::EndMaskShape, Kind::BeginOutsideMask,
+                                        Kind::Triangles, Kind::EndOutsideMask, Kind::PopMask}));
 }
 
 } // namespace

@@ -100,3 +100,26 @@ TEST_F(GlesGpuTest, MisuseIsReportedAndRefused) {
     EXPECT_EQ(Gpu().MaskDepth(), 1);
     Gpu().PopMask();
 }
+
+TEST_F(GlesGpuTest, OutsideAMaskDrawsTheRestOfTheEnclosingOne) {
+    // An outer mask over x 0..24 and an inner one over x 8..16: outside the inner, a fill shows at 0..8 and 16..24.
+    UseCanvas(32, 1, MASK_BLACK);
+    Gpu().BeginMask();
+    Fill({0, 0, 24, 1}, MASK_WHITE);
+    Gpu().EndMask();
+    Gpu().BeginMask();
+    Fill({8, 0, 8, 1}, MASK_WHITE);
+    Gpu().EndMask();
+    Gpu().SetOutsideMask(true);
+    Fill({0, 0, 32, 1}, MASK_RED);
+    Gpu().SetOutsideMask(false);
+    Fill({10, 0, 2, 1}, MASK_GREEN);
+    const Image row = Gpu().ReadPixels();
+    const std::vector<std::pair<int, Rgba8>> expected = {
+        {2, MASK_RED}, {9, MASK_BLACK}, {10, MASK_GREEN}, {20, MASK_RED}, {28, MASK_BLACK}};
+    for (const auto& [x, colour] : expected) {
+        EXPECT_EQ(row.At(x, 0), colour) << "at x = " << x;
+    }
+    Gpu().PopMask();
+    Gpu().PopMask();
+}
