@@ -24,3 +24,8 @@ echo "== tests under the sanitizers"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$jobs"
+
+echo "== threaded services under the thread sanitizer"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target orvel-game-tests
+TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$jobs" -R '^(BackendClientTest|BackendRequestForms|HttpClient|RemoteConfig)\.'
