@@ -6,6 +6,7 @@
 #include "platform/store/ProfileFolder.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "services/core/DesktopServices.h"
+#include "shell/app/AppLinks.h"
 #include "shell/app/ComponentTypes.h"
 #include "toolkit/core/Statics.h"
 #include "toolkit/core/ToolkitServices.h"
@@ -57,6 +58,8 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     Engine::Runtime& runtime = m_Host->GetRuntime();
     runtime.SetService<Platform::PreferenceStore>(m_Store.get());
     runtime.SetService<Platform::DeviceInfo>(m_Device.get());
+    m_FrameRateTarget = std::make_unique<HostFrameRateTarget>(*m_Host);
+    runtime.SetService<IFrameRateTarget>(m_FrameRateTarget.get());
     m_ToolkitServices = std::make_unique<ZarnTools::ToolkitServices>();
     m_ToolkitServices->Loader = &m_Host->Loader();
     m_ToolkitServices->Paths = &m_Host->Assets();

@@ -22,6 +22,7 @@ class ToolkitServices;
 namespace Orvel {
 
 class DesktopServices;
+class HostFrameRateTarget;
 
 /// How one run of the game is started: by the player's window, or by the driver and journey tests.
 struct SessionOptions {
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<Engine::Host> m_Host;
     std::unique_ptr<ZarnTools::ToolkitServices> m_ToolkitServices;
     std::unique_ptr<DesktopServices> m_Services;
+    std::unique_ptr<HostFrameRateTarget> m_FrameRateTarget;
     bool m_Started = false;
     bool m_Offline = false;
     bool m_Quit = false;

@@ -7,6 +7,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/log/Log.h"
+#include "shell/app/OrvelApp.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/panels/UIPrefabHolder.h"
 
@@ -18,8 +19,8 @@ void UIManager::DescribeFields(Engine::Fields& fields) {
 }
 
 bool UIManager::UseUIAspectFit() {
-    // The settings keep this switch on from construction and nothing turns it off.
-    return true;
+    // Without the app object (a scene shown on its own) the settings' default holds: on.
+    return !OrvelApp::HasInstance() || OrvelApp::Instance().GetSettings().UseUIAspectFit;
 }
 
 UIPanel* UIManager::CreatePanel(PanelID id) {

@@ -1,0 +1,141 @@
+#include "shell/app/OrvelApp.h"
+
+#include "progression/settings/DataVersionUtils.h"
+#include "services/ads/AdsManager.h"
+#include "services/core/ServiceLinks.h"
+#include "toolkit/core/Statics.h"
+
+namespace Orvel {
+namespace OrvelAppState {
+
+std::unique_ptr<OrvelApp>& Slot() {
+    static std::unique_ptr<OrvelApp> instance;
+    return instance;
+}
+
+} // namespace OrvelAppState
+
+OrvelApp& OrvelApp::Instance() {
+    CreateInstance();
+    return *OrvelAppState::Slot();
+}
+
+void OrvelApp::CreateInstance() {
+    auto& slot = OrvelAppState::Slot();
+    if (slot) {
+        return;
+    }
+    ZarnTools::RegisterStaticReset(&OrvelApp::DestroyInstance);
+    // Stored only once every manager is built, so that no constructor sees a half-made app object.
+    std::unique_ptr<OrvelApp> app(new OrvelApp());
+    slot = std::move(app);
+}
+
+bool OrvelApp::HasInstance() {
+    return OrvelAppState::Slot() != nullptr;
+}
+
+void OrvelApp::DestroyInstance() {
+    OrvelAppState::Slot().reset();
+}
+
+OrvelApp::OrvelApp() : m_Settings(&m_FrameRateTarget), m_GameProgressManager(m_Settings, *this, &CountShippedLevels) {
+    FillServiceLinks();
+}
+
+OrvelApp::~OrvelApp() {
+    ServiceLinks& links = ServiceLinks::Get();
+    if (links.analytics == &m_Analytics) {
+        links = ServiceLinks{};
+    }
+}
+
+void OrvelApp::FillServiceLinks() {
+    ServiceLinks& links = ServiceLinks::Get();
+    links.analytics = &m_Analytics;
+    links.countries = &m_CountriesIdentifier;
+    links.standardProgress = [this] {
+        const GameProgressData* standard = m_GameProgressManager.GetGameProgressData(1);
+        return standard != nullptr ? standard->Progress : 0;
+    };
+    links.vibrationsEnabled = [this] {
+        return m_Settings.IsVibrationsEnabled();
+    };
+    links.settingsChanged = &m_Settings.OnSettingsChanged;
+    // The application and menu state machines and the current level join the links with the application states.
+}
+
+void OrvelApp::InitializeSubSystems() {
+    DataVersionUtils::SynchronizeDataVersion();
+    m_CountriesIdentifier.Initialize();
+    m_AchievementManager.Initialize();
+    m_GameProgressManager.LoadLocal();
+    m_Inventory.SetCurrencyAnalytics(&m_CurrencyAnalytics);
+    m_Inventory.LoadLocal();
+    m_PlayerProfile.Initialize(m_Inventory, m_GameProgressManager, &m_ProfileAchievements);
+    m_AchievementManager.OnAchivementComplete.AddListener(AchievementCompleteListener());
+    m_DeviceManager.Initialize();
+    m_CalendarManager.LoadLocal();
+    m_NotificationsManager.Initialize();
+    m_QualitySettingsManager.Initialize();
+    m_Settings.Setup();
+    m_GlobalGameplayCore.Initialize();
+    // The render texture pool starts here when it arrives.
+    m_InAppPurchaseWrapper.PrepareTimedProductsData();
+    m_InAppPurchaseWrapper.LoadLocal();
+    AdsManager::Instance().Initialize();
+    m_Analytics.Initialize();
+    m_AvatarManager.Initialize();
+    m_AssetBundleDeliveryManager.Initialize();
+    m_SkinsManager.Initialize();
+}
+
+void OrvelApp::SaveData() {
+    m_AvatarManager.SaveLocal();
+    m_AchievementManager.SaveLocal();
+    m_GameProgressManager.SaveLocal();
+    m_PlayerProfile.SaveLocal();
+    m_Inventory.SaveLocal();
+    m_Settings.SaveLocal();
+    m_InAppPurchaseWrapper.SaveLocal();
+    m_GlobalGameplayCore.SaveLocal();
+}
+
+void OrvelApp::UninitializeSubSystems() {
+    SaveData();
+    m_PlayerProfile.UnInitialize();
+    m_CalendarManager.SaveLocal();
+    m_AchievementManager.OnAchivementComplete.RemoveListener(AchievementCompleteListener());
+    m_AchievementManager.UnInitialize();
+    m_GlobalGameplayCore.UnInitialize();
+    // The render texture pool shuts down here when it arrives.
+    m_CountriesIdentifier.UnInitialize();
+    m_AvatarManager.UnInitialize();
+    AdsManager::Instance().UnInitialize();
+    m_InAppPurchaseWrapper.UnInitialize();
+    m_SkinsManager.UnInitialize();
+}
+
+std::optional<int> OrvelApp::GetStartingGameId() const {
+    return m_GameStartingData ? std::optional<int>(m_GameStartingData->GameID) : std::nullopt;
+}
+
+void OrvelApp::SetStartingGame(int gameId, int level) {
+    m_GameStartingData = StartingGameData{.Mode = 0, .GameID = gameId, .Level = level, .Stage = 0};
+}
+
+void OrvelApp::HandleAchievementComplete(const Achievement& /*achievement*/) {
+    m_PlayerProfile.RecomputeAchievementGoldBonus();
+}
+
+ZarnTools::Callback<Achievement> OrvelApp::AchievementCompleteListener() {
+    return ZarnTools::Callback<Achievement>(this, &OrvelApp::HandleAchievementComplete);
+}
+
+LifetimeStatistic OrvelApp::LifetimeStatisticReader() {
+    return [this](EPlayerStatisticType type) {
+        return m_PlayerProfile.PlayerStatistics.GetStatistic(type).LifetimeValue;
+    };
+}
+
+} // namespace Orvel
