@@ -50,12 +50,12 @@ int FluidsIn(const Layout& layout, int cell, int& only) {
     return count;
 }
 
-void MakeOutline(const LevelSpec& spec, Random& random, Layout& layout) {
-    const int ox = random.Between(0, BOARD_COLUMNS - spec.width);
-    const int oy = random.Between(0, BOARD_ROWS - spec.height);
-    const int w = spec.width;
-    const int h = spec.height;
-    const int shape = spec.shapedOutline ? random.Below(6) : 0;
+void MakeOutline(const LevelSpec& plan, Random& random, Layout& layout) {
+    const int ox = random.Between(0, BOARD_COLUMNS - plan.width);
+    const int oy = random.Between(0, BOARD_ROWS - plan.height);
+    const int w = plan.width;
+    const int h = plan.height;
+    const int shape = plan.shapedOutline ? random.Below(6) : 0;
     const int cutX = std::max(1, w / 3);
     const int cutY = std::max(1, h / 3);
     const int corner = random.Below(4);
@@ -125,7 +125,7 @@ bool PickEndpoint(Layout& layout, Random& random, int& cell, int& side, const st
 
 /// Lays a way for one fluid from `start` (entered through `startEntry`) to `end` (left through `endExit`), as
 /// the cheapest path under random cell weights; it may cross another fluid's straight or pair with its curve.
-bool Route(Layout& layout, const LevelSpec& spec, Random& random, int fluid, int start, int startEntry, int end,
+bool Route(Layout& layout, const LevelSpec& plan, Random& random, int fluid, int start, int startEntry, int end,
            int endExit) {
     if (start == end) {
         if (startEntry == endExit) {
@@ -135,11 +135,11 @@ bool Route(Layout& layout, const LevelSpec& spec, Random& random, int fluid, int
         layout.role[start] = Role::Way;
         return true;
     }
-    const bool mayCross = spec.Allows(EPipeType::Crossed) && random.Chance(spec.crossShare);
-    const bool mayPair = spec.Allows(EPipeType::DoubleCurved) && random.Chance(spec.doubleShare);
+    const bool mayCross = plan.Allows(EPipeType::Crossed) && random.Chance(plan.crossShare);
+    const bool mayPair = plan.Allows(EPipeType::DoubleCurved) && random.Chance(plan.doubleShare);
     std::array<int, BOARD_CELLS> weight{};
     // Wide weights make the cheapest path wander, for levels that need long ways.
-    const int heaviest = spec.tapsMin >= WINDING_TAPS ? WINDING_WEIGHT : PLAIN_WEIGHT;
+    const int heaviest = plan.tapsMin >= WINDING_TAPS ? WINDING_WEIGHT : PLAIN_WEIGHT;
     for (int& w : weight) {
         w = random.Between(1, heaviest);
     }
@@ -259,14 +259,14 @@ std::vector<bool> RegionFrom(const Layout& layout, int from) {
 
 /// Each fluid's endpoints and then at once its way, so that every later endpoint is placed where a way can still
 /// reach it; false when something does not fit.
-bool LayWays(Layout& layout, const LevelSpec& spec, Random& random) {
+bool LayWays(Layout& layout, const LevelSpec& plan, Random& random) {
     // An endpoint; when `reachFrom` is given, one that a way from there can reach, the farthest of a few picks.
     const auto endpoint = [&](EPipeType kind, int fluid, int& front, int& frontSide, int reachFrom = -1) {
         int cell = 0;
         int side = 0;
         int best = -1;
         const std::vector<bool> region = reachFrom < 0 ? std::vector<bool>() : RegionFrom(layout, reachFrom);
-        const int picks = reachFrom >= 0 && spec.tapsMin >= LONG_WAY_TAPS ? FAR_PICKS : 1;
+        const int picks = reachFrom >= 0 && plan.tapsMin >= LONG_WAY_TAPS ? FAR_PICKS : 1;
         for (int pick = 0; pick < picks; ++pick) {
             int c = 0;
             int sd = 0;
@@ -291,8 +291,8 @@ bool LayWays(Layout& layout, const LevelSpec& spec, Random& random) {
         layout.role[front] = Role::Endpoint; // kept free of other ways until its own is laid
         return true;
     };
-    int pairsLeft = spec.teleporterPairs;
-    for (int fluid = 1; fluid <= spec.fluids; ++fluid) {
+    int pairsLeft = plan.teleporterPairs;
+    for (int fluid = 1; fluid <= plan.fluids; ++fluid) {
         int start = 0, startEntry = 0;
         if (!endpoint(EPipeType::Valve, fluid, start, startEntry)) {
             return false;
@@ -300,7 +300,7 @@ bool LayWays(Layout& layout, const LevelSpec& spec, Random& random) {
         if (pairsLeft-- > 0) {
             int a = 0, aSide = 0, b = 0, bSide = 0;
             if (!endpoint(EPipeType::Teleporter, fluid, a, aSide, start) ||
-                !Route(layout, spec, random, fluid, start, startEntry, a, aSide) ||
+                !Route(layout, plan, random, fluid, start, startEntry, a, aSide) ||
                 !endpoint(EPipeType::Teleporter, fluid, b, bSide)) {
                 return false;
             }
@@ -313,13 +313,13 @@ bool LayWays(Layout& layout, const LevelSpec& spec, Random& random) {
         }
         int end = 0, endExit = 0;
         if (!endpoint(EPipeType::Exit, fluid, end, endExit, start) ||
-            !Route(layout, spec, random, fluid, start, startEntry, end, endExit)) {
+            !Route(layout, plan, random, fluid, start, startEntry, end, endExit)) {
             return false;
         }
     }
     // Extra exits branch off a way through a T piece.
-    for (int extra = 0; extra < spec.extraExits; ++extra) {
-        const int fluid = 1 + random.Below(spec.fluids);
+    for (int extra = 0; extra < plan.extraExits; ++extra) {
+        const int fluid = 1 + random.Below(plan.fluids);
         std::vector<std::pair<int, int>> branches;
         for (int cell = 0; cell < BOARD_CELLS; ++cell) {
             int only = 0;
@@ -344,7 +344,7 @@ bool LayWays(Layout& layout, const LevelSpec& spec, Random& random) {
         if (!placed || (end == first && OppositeSide(side) == endExit)) {
             return false;
         }
-        if (!Route(layout, spec, random, fluid, first, OppositeSide(side), end, endExit)) {
+        if (!Route(layout, plan, random, fluid, first, OppositeSide(side), end, endExit)) {
             return false;
         }
         layout.sides[branch][fluid] |= SideBit(side);
@@ -394,7 +394,7 @@ std::vector<int> FittingOrientations(EPipeType kind, const std::array<SideMask, 
 }
 
 /// Chooses a piece for every cell on the ways, in its solved orientation.
-bool ChoosePieces(Layout& layout, const LevelSpec& spec, Random& random, std::vector<int>& solved) {
+bool ChoosePieces(Layout& layout, const LevelSpec& plan, Random& random, std::vector<int>& solved) {
     for (int cell = 0; cell < BOARD_CELLS; ++cell) {
         if (layout.role[cell] != Role::Way) {
             continue;
@@ -415,18 +415,18 @@ bool ChoosePieces(Layout& layout, const LevelSpec& spec, Random& random, std::ve
             } else if (Popcount(mask) != 2) {
                 return false;
             } else if (IsStraight(mask)) {
-                kind = spec.Allows(EPipeType::Crossed) && random.Chance(spec.crossShare * 0.25) ? EPipeType::Crossed
+                kind = plan.Allows(EPipeType::Crossed) && random.Chance(plan.crossShare * 0.25) ? EPipeType::Crossed
                                                                                                 : EPipeType::Straight;
             } else {
-                kind = spec.Allows(EPipeType::DoubleCurved) && random.Chance(spec.doubleShare * 0.25)
+                kind = plan.Allows(EPipeType::DoubleCurved) && random.Chance(plan.doubleShare * 0.25)
                            ? EPipeType::DoubleCurved
                            : EPipeType::Curved;
             }
         }
-        if (random.Chance(spec.fixedShare) && spec.Allows(FixedOf(kind))) {
+        if (random.Chance(plan.fixedShare) && plan.Allows(FixedOf(kind))) {
             kind = FixedOf(kind);
         }
-        if (!spec.Allows(kind)) {
+        if (!plan.Allows(kind)) {
             return false;
         }
         const std::vector<int> fits = FittingOrientations(kind, layout.sides[cell]);
@@ -440,7 +440,7 @@ bool ChoosePieces(Layout& layout, const LevelSpec& spec, Random& random, std::ve
     return true;
 }
 
-void AddDecoys(Layout& layout, const LevelSpec& spec, Random& random, std::vector<int>& solved) {
+void AddDecoys(Layout& layout, const LevelSpec& plan, Random& random, std::vector<int>& solved) {
     struct Weighted {
         EPipeType kind;
         int weight;
@@ -452,16 +452,16 @@ void AddDecoys(Layout& layout, const LevelSpec& spec, Random& random, std::vecto
                               {EPipeType::Crossed, 1}};
     int total = 0;
     for (const Weighted& entry : table) {
-        total += spec.Allows(entry.kind) ? entry.weight : 0;
+        total += plan.Allows(entry.kind) ? entry.weight : 0;
     }
     for (int cell = 0; cell < BOARD_CELLS; ++cell) {
-        if (layout.role[cell] != Role::Free || !random.Chance(spec.decoyShare)) {
+        if (layout.role[cell] != Role::Free || !random.Chance(plan.decoyShare)) {
             continue;
         }
         int pick = random.Below(total);
         EPipeType kind = EPipeType::Straight;
         for (const Weighted& entry : table) {
-            if (!spec.Allows(entry.kind)) {
+            if (!plan.Allows(entry.kind)) {
                 continue;
             }
             if (pick < entry.weight) {
@@ -470,7 +470,7 @@ void AddDecoys(Layout& layout, const LevelSpec& spec, Random& random, std::vecto
             }
             pick -= entry.weight;
         }
-        if (random.Chance(spec.fixedShare * 0.5) && spec.Allows(FixedOf(kind))) {
+        if (random.Chance(plan.fixedShare * 0.5) && plan.Allows(FixedOf(kind))) {
             kind = FixedOf(kind);
         }
         const int orientation = random.Below(4);
@@ -514,7 +514,7 @@ BoardModel WithOnlyFluid(const BoardModel& board, int fluid) {
 
 } // namespace LevelGeneratorWork
 
-std::optional<GeneratedStage> LevelGenerator::Generate(const LevelSpec& spec, std::uint64_t seed,
+std::optional<GeneratedStage> LevelGenerator::Generate(const LevelSpec& plan, std::uint64_t seed,
                                                        std::set<std::string>& taken) {
     using namespace LevelGeneratorWork;
     std::array<int, 8> why{};
@@ -522,26 +522,26 @@ std::optional<GeneratedStage> LevelGenerator::Generate(const LevelSpec& spec, st
         Random random(Random::Mix({seed, static_cast<std::uint64_t>(attempt)}));
         Layout layout;
         layout.role.fill(Role::Outside);
-        MakeOutline(spec, random, layout);
+        MakeOutline(plan, random, layout);
         std::vector<int> solved(BOARD_CELLS, 0);
-        if (!LayWays(layout, spec, random)) {
+        if (!LayWays(layout, plan, random)) {
             ++why[0];
             continue;
         }
-        if (!ChoosePieces(layout, spec, random, solved)) {
+        if (!ChoosePieces(layout, plan, random, solved)) {
             ++why[1];
             continue;
         }
-        AddDecoys(layout, spec, random, solved);
+        AddDecoys(layout, plan, random, solved);
         for (int cell = 0; cell < BOARD_CELLS; ++cell) {
             if (layout.board.cells[cell].kind == EPipeType::Valve || layout.board.cells[cell].kind == EPipeType::Exit ||
                 layout.board.cells[cell].kind == EPipeType::Teleporter) {
                 solved[cell] = layout.board.cells[cell].orientation;
             }
         }
-        const int target = random.Between(spec.tapsMin, spec.tapsMax);
+        const int target = random.Between(plan.tapsMin, plan.tapsMax);
         const int intended = Scramble(layout, random, solved, target);
-        if (intended < spec.tapsMin) {
+        if (intended < plan.tapsMin) {
             ++why[2];
             continue;
         }
@@ -556,7 +556,7 @@ std::optional<GeneratedStage> LevelGenerator::Generate(const LevelSpec& spec, st
         }
         const FewestTapResult fewest =
             FewestTapSolver(board).Solve({.upperBound = intended + 1, .nodeLimit = SEARCH_STEPS});
-        if (!fewest.complete || !fewest.found || fewest.taps < spec.tapsMin || fewest.taps > spec.tapsMax) {
+        if (!fewest.complete || !fewest.found || fewest.taps < plan.tapsMin || fewest.taps > plan.tapsMax) {
             ++why[fewest.complete ? 4 : 5];
             continue;
         }
@@ -564,10 +564,10 @@ std::optional<GeneratedStage> LevelGenerator::Generate(const LevelSpec& spec, st
         if (!flow.IsCleanWin() || !flow.unusedValves.empty()) {
             continue;
         }
-        if (spec.wrongRoutes && spec.fluids >= 2) {
+        if (plan.wrongRoutes && plan.fluids >= 2) {
             int alone = 0;
             bool known = true;
-            for (int fluid = 1; fluid <= spec.fluids && known; ++fluid) {
+            for (int fluid = 1; fluid <= plan.fluids && known; ++fluid) {
                 const FewestTapResult single =
                     FewestTapSolver(WithOnlyFluid(board, fluid)).Solve({.nodeLimit = SEARCH_STEPS});
                 known = single.complete && single.found;

@@ -100,17 +100,17 @@ int Wave(int level, const double (&factors)[5], double base) {
 }
 
 /// Width and height of a box of about `area` cells, a little taller than wide like the board.
-void BoxOf(int area, int level, LevelSpec& spec) {
+void BoxOf(int area, int level, LevelSpec& plan) {
     area = std::clamp(area, 9, BOARD_CELLS);
-    spec.width = std::clamp(static_cast<int>(std::lround(std::sqrt(area * 2.0 / 3.0))) + (level % 3 == 1 ? 1 : 0), 3,
+    plan.width = std::clamp(static_cast<int>(std::lround(std::sqrt(area * 2.0 / 3.0))) + (level % 3 == 1 ? 1 : 0), 3,
                             BOARD_COLUMNS);
-    spec.height = std::clamp((area + spec.width - 1) / spec.width, 3, BOARD_ROWS);
+    plan.height = std::clamp((area + plan.width - 1) / plan.width, 3, BOARD_ROWS);
 }
 
-void TapWindow(int target, LevelSpec& spec) {
+void TapWindow(int target, LevelSpec& plan) {
     const int slack = std::max(1, target / 8);
-    spec.tapsMin = std::max(1, target - slack);
-    spec.tapsMax = target + slack;
+    plan.tapsMin = std::max(1, target - slack);
+    plan.tapsMax = target + slack;
 }
 
 } // namespace LevelPlanTables
@@ -128,8 +128,8 @@ std::string LevelPlan::HandmadeStandard(int level) {
 
 LevelSpec LevelPlan::Standard(int level) {
     using namespace LevelPlanTables;
-    LevelSpec spec;
-    spec.kinds = KindsAt(level);
+    LevelSpec plan;
+    plan.kinds = KindsAt(level);
     const double progress = (level - 1) / 129.0;
     const double base = 2.0 + 53.0 * std::pow(progress, 1.15);
     // Difficulty rises in waves of five: a little harder each time, then an easier level.
@@ -137,47 +137,47 @@ LevelSpec LevelPlan::Standard(int level) {
     static const double finale[5] = {0.95, 1.0, 1.05, 1.1, 1.2};
     const bool last = level > STANDARD_LEVELS - 10;
     const int target = std::min(MOST_TAPS, Wave(level, last ? finale : rising, base));
-    TapWindow(target, spec);
+    TapWindow(target, plan);
     if (last) {
-        spec.tapsMin = std::max(spec.tapsMin, 50);
-        spec.tapsMax = std::max(spec.tapsMax, spec.tapsMin + 4);
+        plan.tapsMin = std::max(plan.tapsMin, 50);
+        plan.tapsMax = std::max(plan.tapsMax, plan.tapsMin + 4);
     }
     const double growth = std::pow(std::min(1.0, (level - 1) / 119.0), 0.9);
-    BoxOf(std::max(static_cast<int>(9 + 87 * growth), static_cast<int>(target * 1.6) + 6), level, spec);
+    BoxOf(std::max(static_cast<int>(9 + 87 * growth), static_cast<int>(target * 1.6) + 6), level, plan);
     if (last) {
-        spec.width = BOARD_COLUMNS;
-        spec.height = BOARD_ROWS;
+        plan.width = BOARD_COLUMNS;
+        plan.height = BOARD_ROWS;
     }
-    const int area = spec.width * spec.height;
+    const int area = plan.width * plan.height;
     if (level < 9) {
-        spec.fluids = 1;
+        plan.fluids = 1;
     } else if (level < 26) {
-        spec.fluids = 2;
+        plan.fluids = 2;
     } else if (level < 50) {
-        spec.fluids = 2 + (level % 3 != 0 ? 1 : 0);
+        plan.fluids = 2 + (level % 3 != 0 ? 1 : 0);
     } else if (level < 64) {
-        spec.fluids = 3 + (level % 2);
+        plan.fluids = 3 + (level % 2);
     } else {
-        spec.fluids = 3 + (level % 3);
+        plan.fluids = 3 + (level % 3);
     }
     if (last) {
-        spec.fluids = 4 + (level % 2);
+        plan.fluids = 4 + (level % 2);
     }
-    spec.fluids = std::min(spec.fluids, 1 + area / 10);
+    plan.fluids = std::min(plan.fluids, 1 + area / 10);
     if (level > 12) {
-        spec.extraExits = (level % 4 == 0 ? 1 : 0) + (level > 40 && level % 7 == 0 ? 1 : 0);
+        plan.extraExits = (level % 4 == 0 ? 1 : 0) + (level > 40 && level % 7 == 0 ? 1 : 0);
     }
     if (level > 36) {
-        spec.teleporterPairs = (level % 3 == 1 ? 1 : 0) + (level > 70 && level % 5 == 2 ? 1 : 0);
-        spec.teleporterPairs = std::min(spec.teleporterPairs, spec.fluids);
+        plan.teleporterPairs = (level % 3 == 1 ? 1 : 0) + (level > 70 && level % 5 == 2 ? 1 : 0);
+        plan.teleporterPairs = std::min(plan.teleporterPairs, plan.fluids);
     }
-    spec.decoyShare = level < 6 ? 0.0 : (level < 20 ? 0.25 + 0.04 * (level - 6) : (level < 40 ? 0.9 : 1.0));
-    spec.fixedShare = level > 16 ? (level > 42 ? 0.12 : 0.08) : 0.0;
-    spec.crossShare = level > 22 ? 0.5 : 0.0;
-    spec.doubleShare = level > 30 ? 0.5 : 0.0;
-    spec.wrongRoutes = level >= 20 && spec.fluids >= 2;
-    spec.shapedOutline = level >= 8 && !last;
-    return spec;
+    plan.decoyShare = level < 6 ? 0.0 : (level < 20 ? 0.25 + 0.04 * (level - 6) : (level < 40 ? 0.9 : 1.0));
+    plan.fixedShare = level > 16 ? (level > 42 ? 0.12 : 0.08) : 0.0;
+    plan.crossShare = level > 22 ? 0.5 : 0.0;
+    plan.doubleShare = level > 30 ? 0.5 : 0.0;
+    plan.wrongRoutes = level >= 20 && plan.fluids >= 2;
+    plan.shapedOutline = level >= 8 && !last;
+    return plan;
 }
 
 int LevelPlan::TimeStages(int level) {
@@ -186,21 +186,21 @@ int LevelPlan::TimeStages(int level) {
 
 LevelSpec LevelPlan::Time(int level, int stage) {
     using namespace LevelPlanTables;
-    LevelSpec spec;
-    spec.kinds = KindsAt(level < 6 ? 30 : 60);
+    LevelSpec plan;
+    plan.kinds = KindsAt(level < 6 ? 30 : 60);
     const int target = 4 + (level * 2) / 3 + stage;
-    TapWindow(target, spec);
-    BoxOf(static_cast<int>(target * 2.2) + 10, level + stage, spec);
-    spec.fluids = 2 + (level + stage) % 2;
-    spec.extraExits = (level + stage) % 3 == 0 ? 1 : 0;
-    spec.teleporterPairs = level >= 6 && (level + stage) % 3 == 1 ? 1 : 0;
-    spec.decoyShare = 0.9;
-    spec.fixedShare = 0.1;
-    spec.crossShare = 0.5;
-    spec.doubleShare = 0.5;
-    spec.wrongRoutes = true;
-    spec.shapedOutline = true;
-    return spec;
+    TapWindow(target, plan);
+    BoxOf(static_cast<int>(target * 2.2) + 10, level + stage, plan);
+    plan.fluids = 2 + (level + stage) % 2;
+    plan.extraExits = (level + stage) % 3 == 0 ? 1 : 0;
+    plan.teleporterPairs = level >= 6 && (level + stage) % 3 == 1 ? 1 : 0;
+    plan.decoyShare = 0.9;
+    plan.fixedShare = 0.1;
+    plan.crossShare = 0.5;
+    plan.doubleShare = 0.5;
+    plan.wrongRoutes = true;
+    plan.shapedOutline = true;
+    return plan;
 }
 
 int LevelPlan::TapStages(int level) {
@@ -213,20 +213,20 @@ int LevelPlan::TapTarget(int level) {
 
 LevelSpec LevelPlan::Tap(int level, int stage) {
     using namespace LevelPlanTables;
-    LevelSpec spec;
-    spec.kinds = KindsAt(level < 6 ? 30 : 60);
-    spec.tapsMin = spec.tapsMax = TapTarget(level);
-    BoxOf(static_cast<int>(spec.tapsMin * 2.5) + 12, level + stage + 1, spec);
-    spec.fluids = 2 + (level + stage + 1) % 2;
-    spec.extraExits = (level + stage) % 3 == 1 ? 1 : 0;
-    spec.teleporterPairs = level >= 6 && (level + stage) % 3 == 2 ? 1 : 0;
-    spec.decoyShare = 0.9;
-    spec.fixedShare = 0.1;
-    spec.crossShare = 0.5;
-    spec.doubleShare = 0.5;
-    spec.wrongRoutes = level >= FIRST_TAP_LEVEL_WITH_WRONG_ROUTES;
-    spec.shapedOutline = true;
-    return spec;
+    LevelSpec plan;
+    plan.kinds = KindsAt(level < 6 ? 30 : 60);
+    plan.tapsMin = plan.tapsMax = TapTarget(level);
+    BoxOf(static_cast<int>(plan.tapsMin * 2.5) + 12, level + stage + 1, plan);
+    plan.fluids = 2 + (level + stage + 1) % 2;
+    plan.extraExits = (level + stage) % 3 == 1 ? 1 : 0;
+    plan.teleporterPairs = level >= 6 && (level + stage) % 3 == 2 ? 1 : 0;
+    plan.decoyShare = 0.9;
+    plan.fixedShare = 0.1;
+    plan.crossShare = 0.5;
+    plan.doubleShare = 0.5;
+    plan.wrongRoutes = level >= FIRST_TAP_LEVEL_WITH_WRONG_ROUTES;
+    plan.shapedOutline = true;
+    return plan;
 }
 
 } // namespace Orvel

@@ -54,20 +54,20 @@ struct Run {
     std::set<std::string> taken;
     bool ok = true;
 
-    std::optional<GeneratedStage> Make(const LevelSpec& spec, ListTag tag, int level, int stage, const char* what) {
+    std::optional<GeneratedStage> Make(const LevelSpec& plan, ListTag tag, int level, int stage, const char* what) {
         const auto started = std::chrono::steady_clock::now();
         // When nothing fits, ask a little less: a wider window of taps, then a larger box.
         std::optional<GeneratedStage> made;
-        LevelSpec asked = spec;
+        LevelSpec asked = plan;
         for (int relax = 0; relax <= RELAXATIONS && !made; ++relax) {
             made = LevelGenerator::Generate(
                 asked,
                 Random::Mix({seed, static_cast<std::uint64_t>(tag), static_cast<std::uint64_t>(level),
                              static_cast<std::uint64_t>(stage), static_cast<std::uint64_t>(relax)}),
                 taken);
-            if (spec.tapsMin != spec.tapsMax) {
+            if (plan.tapsMin != plan.tapsMax) {
                 asked.tapsMax += 2;
-                asked.tapsMin = std::max(spec.tapsMin >= 50 ? 50 : 1, asked.tapsMin - 1);
+                asked.tapsMin = std::max(plan.tapsMin >= 50 ? 50 : 1, asked.tapsMin - 1);
             }
             asked.width = std::min(BOARD_COLUMNS, asked.width + relax % 2);
             asked.height = std::min(BOARD_ROWS, asked.height + (relax + 1) % 2);
@@ -81,7 +81,7 @@ struct Run {
             return std::nullopt;
         }
         fmt::print("{} {:3} stage {}: {:2} taps, {}x{}, {} fluids, {} attempts, {:.1f} s\n", what, level, stage + 1,
-                   made->taps, spec.width, spec.height, spec.fluids, made->attempts, seconds);
+                   made->taps, plan.width, plan.height, plan.fluids, made->attempts, seconds);
         std::fflush(stdout);
         return made;
     }
@@ -122,8 +122,8 @@ struct Run {
             float ideal = ChallengeRules::STAGE_CHANGE_SECONDS * static_cast<float>(stages - 1);
             int taps = 0;
             for (int stage = 0; stage < stages; ++stage) {
-                const LevelSpec spec = time ? LevelPlan::Time(level, stage) : LevelPlan::Tap(level, stage);
-                const auto made = Make(spec, time ? ListTag::Time : ListTag::Tap, level, stage, time ? "time" : "tap");
+                const LevelSpec plan = time ? LevelPlan::Time(level, stage) : LevelPlan::Tap(level, stage);
+                const auto made = Make(plan, time ? ListTag::Time : ListTag::Tap, level, stage, time ? "time" : "tap");
                 if (!made) {
                     continue;
                 }
