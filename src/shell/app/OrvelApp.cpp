@@ -41,6 +41,9 @@ void OrvelApp::DestroyInstance() {
 
 OrvelApp::OrvelApp() : m_Settings(&m_FrameRateTarget), m_GameProgressManager(m_Settings, *this, &CountShippedLevels) {
     FillServiceLinks();
+    // Read when a rating is considered, so the advert manager is reached only then.
+    m_RateAppController.SetLastInterstitialTime(
+        [] { return std::optional<Engine::DateTime>(AdsManager::Instance().LastInterstitialAdDateTime()); });
 }
 
 OrvelApp::~OrvelApp() {
