@@ -4,22 +4,13 @@
 #include <optional>
 
 #include "engine/values/BigInt.h"
+#include "progression/currency/ECurrencyType.h"
 
 namespace Orvel {
 
 namespace Network {
 struct CurrencyDefinition;
 }
-
-enum class ECurrencyType : std::int32_t {
-    Undefined = 0,
-    Gold = 1,
-    Battery = 2,
-    Vellorite = 3,
-    BronzeToken = 4,
-    SilverToken = 5,
-    GoldToken = 6,
-};
 
 /// One balance of the player, or a price or reward: a type and an amount, with everything ever added and a cap.
 class Currency {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/items/EBonusAction.h"
 #include "progression/progress/GameType.h"
 
 namespace Orvel {
@@ -9,8 +10,6 @@ struct ItemDefinition;
 }
 
 enum class EItemType : int { Unknown = -1, BonusAction = 0, ChainUpgrade = 1000 };
-
-enum class EBonusAction : int { None = 0, ActionA = 1, ActionB = 2, ActionC = 3 };
 
 /// A counted item of the inventory, kept with the currencies in the stored inventory.
 class InventoryItem {

@@ -6,31 +6,10 @@
 #include <string_view>
 
 #include "engine/values/BigInt.h"
+#include "progression/player/EPlayerStatisticType.h"
 #include "toolkit/events/Event.h"
 
 namespace Orvel {
-
-enum class EPlayerStatisticType : std::int32_t {
-    None = 0,
-    GoldEarned = 1,
-    VelloriteEarned = 2,
-    DamageDealt = 3,
-    LevelCompleted = 4,
-    TimeSpent = 5,
-    TapsCount = 6,
-    PowerupUsedBallMultiplier = 7,
-    PowerupUsedFireballUsed = 8,
-    PowerupUsedRandomDestroyer = 9,
-    UpgradesBought = 10,
-    PerksBought = 11,
-    AchievementsClaimed = 12,
-    NewBallsUnlocked = 13,
-    DailyRewardsClaimed = 14,
-    TapCurvedOrvel = 15,
-    StarterPackUsed = 16,
-    SpinWheel = 17,
-    Max = 18,
-};
 
 /// The type's name, or its number for a value outside the list.
 std::string ToString(EPlayerStatisticType type);

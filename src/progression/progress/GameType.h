@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "engine/data/Fields.h"
+
 namespace Orvel {
 
 /// A kind of game; the value is its game id, as progress and levels are stored.
@@ -16,3 +21,13 @@ constexpr int GameId(GameType type) {
 }
 
 } // namespace Orvel
+
+template <> struct Engine::EnumNames<Orvel::GameType> {
+    static constexpr std::array<std::pair<std::string_view, Orvel::GameType>, 5> Names{{
+        {"Invalid", Orvel::GameType::Invalid},
+        {"OrvelStandard", Orvel::GameType::OrvelStandard},
+        {"OrvelTimeChallenge", Orvel::GameType::OrvelTimeChallenge},
+        {"OrvelTapChallenge", Orvel::GameType::OrvelTapChallenge},
+        {"Hard", Orvel::GameType::Hard},
+    }};
+};

@@ -6,7 +6,7 @@
 namespace Orvel {
 
 /// The kinds of game, kept by the game progress.
-enum class GameType : std::int32_t;
+enum class GameType : int;
 
 /// A calendar day assigned to a kind of game; data that nothing loads or reads.
 struct CalendarGameDayRegistry {

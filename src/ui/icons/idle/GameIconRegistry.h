@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/game/GameType.h"
+#include "progression/progress/GameType.h"
 #include "ui/icons/IconRegistry.h"
 
 namespace Orvel::Tovu {
