@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Flow-layout contact sheet of every rasterised sprite on the concept's background colour."""
+"""Flow-layout contact sheet of every rasterised sprite on the concept's background colour.
+
+Needs Debian's python3-pil (apt-get install python3-pil); the build and the tests do not use this script."""
 import os
 import sys
 from PIL import Image, ImageDraw, ImageFont
