@@ -4,6 +4,7 @@
 #include "progression/ProgressionComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
+#include "shell/ShellComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiFrameworkComponents.h"
 
@@ -16,6 +17,7 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     RegisterProgressionComponents(registry);
     RegisterServicesComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterShellComponents(registry);
 }
 
 } // namespace Orvel
