@@ -4,10 +4,14 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/effects/idle/BatchedParticles.h"
+#include "puzzle/levels/OrvelLevelLoader.h"
 
 namespace Orvel {
 
 void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
+    // Levels
+    registry.Register<OrvelLevelLoader>("OrvelLevelLoader");
+
     // Effects and the camera
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");

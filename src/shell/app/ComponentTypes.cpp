@@ -15,8 +15,8 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     ZarnTools::RegisterToolkitComponents(registry);
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
-    RegisterServicesComponents(registry);
     RegisterPuzzleComponents(registry);
+    RegisterServicesComponents(registry);
     RegisterScreensComponents(registry);
 }
 
