@@ -389,22 +389,28 @@ def tube_piece(name, passages, fixed=False, over=None, hl=None):
         body += b
     d, b = glass(passages, "g")
     defs += d
-    body += b
+    lower = list(b)
     glints = []
     for p in passages:
         streaks, wall = highlights(p) if hl is None else hl(p)
-        body += streaks
+        lower += streaks
         glints += wall
-    body.append('<g mask="url(#gNotBore)">' + "".join(glints) + "</g>")
+    lower.append('<g mask="url(#gNotBore)">' + "".join(glints) + "</g>")
+    if over:
+        # the lower tube's glass is out of sight where the bridge lies over it
+        defs.append(mask("under", ['<rect width="192" height="192" fill="#fff"/>', stroke(over, 2 * WALL + 2, "#000")]))
+        lower = ['<g mask="url(#under)">'] + lower + ["</g>"]
+    body += lower
     if over:
         # the bridge: its shadow falls across the lower tube, then its own glass hides the crossing
         d, b = glass([over], "o", shadow_ok=False)
         defs += d
-        defs.append(shadow("oCast", 5, 7, 0.7))
+        defs.append(shadow("oCast", 6, 9, 0.9))
         defs.append(mask("oAround", ['<rect width="192" height="192" fill="#fff"/>', stroke(over, 2 * BORE, "#000")]))
-        body.append(f'<g mask="url(#oAround)"><g filter="url(#oCast)">{stroke(over, 2 * WALL + 6, "#fff")}</g></g>')
-        # under the bridge the lower tube is seen through two layers of glass: dim it there
-        body.append(f'<g mask="url(#oBore)"><rect width="192" height="192" fill="{VOID}" opacity=".18"/></g>')
+        body.append(f'<g mask="url(#oAround)"><g filter="url(#oCast)">{stroke(over, 2 * WALL + 10, "#fff")}</g></g>')
+        # where it crosses, the bridge's glass is frosted a little, so that what lies below reads as below
+        body.append(f'<g mask="url(#oBore)"><g mask="url(#gBore)"><rect width="192" height="192" fill="#fff" '
+                    'opacity=".10"/></g></g>')
         body += b
         streaks, wall = highlights(over)
         body += streaks
@@ -531,101 +537,135 @@ def neck(prefix, end=60):
 
 
 VALVE_C = (96, 112)
-VALVE_R = 44      # the window of the flask, where the fluid and its symbol show
+VALVE_R = 42      # the flask's window, where its fluid and the fluid's symbol show
+
+
+def round_vessel(cx, cy, r, prefix):
+    """A round glass vessel seen from above: clear inside, shaded towards its rim, with a bright rim and glints."""
+    defs = [
+        mask(f"{prefix}Out", ['<rect width="192" height="192" fill="#fff"/>',
+                              f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#000"/>',
+                              f'<rect x="{MID - BORE}" y="0" width="{2 * BORE}" height="{cy}" fill="#000"/>']),
+        rad(f"{prefix}Edge", [(0, VOID, 0), (0.72, VOID, 0), (0.92, VOID, 0.2), (1, VOID, 0.42)], cx, cy, r, user=True),
+        rad(f"{prefix}Dome", [(0, "#fff", 0.3), (0.5, "#fff", 0.05), (1, "#fff", 0)], cx - r * 0.35, cy - r * 0.4,
+            r * 0.7, user=True),
+    ]
+    body = [
+        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{GLASS}" opacity=".07"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#{prefix}Edge)"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#{prefix}Dome)"/>',
+        f'<path d="M{num(cx - r * 0.78)} {num(cy - r * 0.1)}A{r * 0.8} {r * 0.8} 0 0 1 {num(cx - r * 0.15)} '
+        f'{num(cy - r * 0.77)}" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".5"/>',
+        f'<path d="M{num(cx + r * 0.62)} {num(cy + r * 0.36)}A{r * 0.72} {r * 0.72} 0 0 1 {num(cx + r * 0.2)} '
+        f'{num(cy + r * 0.68)}" fill="none" stroke="#fff" stroke-width="2.5" stroke-linecap="round" opacity=".25"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{r + 4}" fill="none" stroke="#140b2a" stroke-width="2.5" opacity=".85"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{r + 2}" fill="none" stroke="{GLASS}" stroke-width="3.5"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#8797cf" stroke-width="1.5"/>',
+    ]
+    return defs, body
 
 
 def valve():
     cx, cy = VALVE_C
-    p, d, b = neck("n", cy - VALVE_R + 4)
-    defs = metal_defs() + d + [
-        rad("rim", [(0, "#fff0b3"), (0.55, "#e9b64b"), (1, "#96621a")], cx=0.35, cy=0.3, r=0.8),
-        rad("glassDome", [(0, "#fff", 0.5), (0.45, "#fff", 0.08), (1, "#fff", 0)], cx=0.36, cy=0.3, r=0.6),
-        rad("inside", [(0.6, VOID, 0), (1, VOID, 0.55)]),
+    ring = VALVE_R + 10
+    p, d, b = neck("n", cy - VALVE_R)
+    vd, vb = round_vessel(cx, cy, VALVE_R, "v")
+    defs = metal_defs() + d + vd + [
+        lin("ringFace", [(0, "#fff0b3"), (0.45, "#e9b64b"), (1, "#7a4c12")]),
         shadow("cast", 4, 6, 0.6),
     ]
-    body = list(b) + highlights(p, COLLAR_OUT + 4, p.length() - 4)[0]
-    ring_r = VALVE_R + 14
-    wheel = []
-    for k in range(6):
-        a = math.radians(k * 60 + 30)
-        kx, ky = cx + (ring_r + 6) * math.cos(a), cy + (ring_r + 6) * math.sin(a)
-        wheel.append(f'<circle cx="{num(kx)}" cy="{num(ky)}" r="8" fill="url(#brassKnob)" stroke="{BRASS_EDGE}" '
-                     'stroke-width="2"/>')
+    body = [f'<g mask="url(#vOut)"><g filter="url(#cast)"><circle cx="{cx}" cy="{cy}" r="{ring + 7}" fill="#000"/>'
+            f'<rect x="{cx - 30}" y="4" width="60" height="{cy - 40}" fill="#000"/></g></g>']
+    body += list(b) + highlights(p, COLLAR_OUT + 4, p.length() - 4)[0]
+    # a handwheel: the knobs stand out at the diagonals, clear of the neck
+    for k in range(4):
+        a = math.radians(k * 90 + 45)
+        kx, ky = cx + (ring + 13) * math.cos(a), cy + (ring + 13) * math.sin(a)
+        sx, sy = cx + ring * math.cos(a), cy + ring * math.sin(a)
+        body.append(f'<path d="M{num(sx)} {num(sy)}L{num(kx)} {num(ky)}" stroke="{BRASS_EDGE}" stroke-width="10" '
+                    'stroke-linecap="round"/>'
+                    f'<path d="M{num(sx)} {num(sy)}L{num(kx)} {num(ky)}" stroke="#c48a2a" stroke-width="5.5" '
+                    'stroke-linecap="round"/>'
+                    f'<circle cx="{num(kx)}" cy="{num(ky)}" r="9" fill="url(#brassKnob)" stroke="{BRASS_EDGE}" '
+                    'stroke-width="2.2"/>'
+                    f'<circle cx="{num(kx - 2.5)}" cy="{num(ky - 3)}" r="2.6" fill="#fff6d0" opacity=".85"/>')
     body += [
-        f'<g filter="url(#cast)"><circle cx="{cx}" cy="{cy}" r="{ring_r + 8}" fill="#000"/></g>',
-        "".join(wheel),
-        f'<circle cx="{cx}" cy="{cy}" r="{ring_r}" fill="none" stroke="{BRASS_EDGE}" stroke-width="22"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{ring_r}" fill="none" stroke="url(#rim)" stroke-width="17"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{ring_r - 5}" fill="none" stroke="#fff6d0" stroke-width="2" opacity=".6"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{VALVE_R + 1}" fill="none" stroke="{BRASS_EDGE}" stroke-width="3"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{VALVE_R}" fill="url(#inside)"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{VALVE_R}" fill="url(#glassDome)"/>',
-        collar("N"),
+        f'<circle cx="{cx}" cy="{cy}" r="{ring}" fill="none" stroke="{BRASS_EDGE}" stroke-width="17"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{ring}" fill="none" stroke="url(#ringFace)" stroke-width="12"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{ring + 3.5}" fill="none" stroke="#fff6d0" stroke-width="1.5" opacity=".55"/>',
     ]
+    for k in range(8):
+        a = math.radians(k * 45 + 22.5)
+        body.append(f'<circle cx="{num(cx + ring * math.cos(a))}" cy="{num(cy + ring * math.sin(a))}" r="3.6" '
+                    f'fill="#fff0b3" stroke="{BRASS_EDGE}" stroke-width="1.4"/>')
+    body += vb
+    body += [collar("N")]
     write("pieces", "valve", CELL, CELL, defs, body)
-    # the fluid seen in the flask's window and its neck
-    defs = [blur("soft", 4), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{VALVE_R}" fill="#fff"/>',
-                                           stroke(p, 2 * BORE, "#fff", "", FLUID_END, p.length())])]
-    body = [f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{VALVE_R}" fill="#a9a7b2"/>'
-            + stroke(p, 2 * BORE, "#a9a7b2", "", FLUID_END, p.length())
-            + f'<g filter="url(#soft)"><circle cx="{cx}" cy="{cy - 3}" r="{VALVE_R - 8}" fill="#fff"/>'
-            + stroke(p, 2 * BORE - 20, "#fff", "", FLUID_END, p.length()) + "</g></g>"]
+    # the fluid in the flask and its neck; it glows a little beyond the brass
+    defs = [blur("soft", 4), blur("halo", 9),
+            mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{VALVE_R + 1}" fill="#fff"/>',
+                           stroke(p, 2 * BORE, "#fff", "", FLUID_END, p.length() + 4)])]
+    body = [f'<circle cx="{cx}" cy="{cy}" r="{ring + 12}" fill="#fff" opacity=".22" filter="url(#halo)"/>',
+            f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{VALVE_R + 1}" fill="#bcbac4"/>'
+            + stroke(p, 2 * BORE, "#9c9aa6", "", FLUID_END, p.length() + 4)
+            + f'<g filter="url(#soft)"><circle cx="{cx - 3}" cy="{cy - 4}" r="{VALVE_R - 6}" fill="#fff"/>'
+            + stroke(p, 2 * BORE - 12, "#d9d8de", "", FLUID_END, p.length())
+            + stroke(p, 2 * BORE - 26, "#fff", "", FLUID_END, p.length()) + "</g></g>"]
     write("pieces", "valve_fluid", CELL, CELL, defs, body)
 
 
-def cradle(cx, cy, r, colour, width):
-    a = math.radians(12)
-    x0, y0 = cx - r * math.cos(a), cy + r * math.sin(a)
-    x1 = cx + r * math.cos(a)
-    return (f'<path d="M{num(x0)} {num(y0)}A{r} {r} 0 0 0 {num(x1)} {num(y0)}" fill="none" stroke="{colour}" '
-            f'stroke-width="{width}" stroke-linecap="round"/>')
-
-
-EXIT_C = (96, 116)
-EXIT_R = 50
+EXIT_C = (96, 118)
+EXIT_R = 52
 
 
 def exit_vessel():
     cx, cy = EXIT_C
-    p, d, b = neck("n", cy - EXIT_R + 8)
-    defs = metal_defs() + d + [
-        rad("bowl", [(0, GLASS, 0.05), (0.75, GLASS, 0.12), (1, GLASS, 0.35)]),
-        rad("gleam", [(0, "#fff", 0.55), (1, "#fff", 0)], cx=0.3, cy=0.28, r=0.35),
-        lin("base", [(0, "#fff0b3"), (0.5, "#e9b64b"), (1, "#96621a")]),
+    p, d, b = neck("n", cy - EXIT_R)
+    vd, vb = round_vessel(cx, cy, EXIT_R, "v")
+    defs = metal_defs() + d + vd + [
+        lin("clampFace", [(0, "#fff0b3"), (0.5, "#e9b64b"), (1, "#96621a")]),
+        lin("funnel", [(0, GLASS, 0.9), (1, "#8797cf", 0.9)]),
         shadow("cast", 4, 6, 0.6),
-        mask("bowlIn", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R}" fill="#fff"/>']),
-        blur("soft", 4),
     ]
-    body = [
-        f'<g filter="url(#cast)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 8}" fill="#000"/></g>',
-        # a brass cradle holds the bowl
-        cradle(cx, cy, EXIT_R + 10, BRASS_EDGE, 16),
-        cradle(cx, cy, EXIT_R + 10, "url(#base)", 11),
-    ] + list(b) + [
-        f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R}" fill="url(#bowl)"/>',
-        f'<g mask="url(#bowlIn)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 6}" fill="none" stroke="{VOID}" '
-        'stroke-width="16" opacity=".45" filter="url(#soft)"/></g>',
-        f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 3}" fill="none" stroke="#140b2a" stroke-width="2" opacity=".85"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 0.5}" fill="none" stroke="{GLASS}" stroke-width="4"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R}" fill="url(#gleam)"/>',
-        f'<path d="M{cx - 36} {cy - 18}A40 40 0 0 1 {cx - 12} {cy - 40}" fill="none" stroke="#fff" stroke-width="5" '
-        'stroke-linecap="round" opacity=".55"/>',
-        # the brass lip where the neck meets the bowl
-        f'<rect x="{cx - 34}" y="{cy - EXIT_R - 8}" width="68" height="14" rx="5" fill="url(#collarFace)" '
+    body = [f'<g mask="url(#vOut)"><g filter="url(#cast)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 9}" fill="#000"/>'
+            '</g></g>']
+    body += list(b)
+    body += vb
+    # brass clamps hold the bowl at its four diagonals
+    for k in range(4):
+        a = k * 90 + 45
+        body.append(f'<g transform="rotate({a} {cx} {cy})">'
+                    f'<rect x="{cx + EXIT_R - 4}" y="{cy - 9}" width="18" height="18" rx="4" fill="#000" opacity=".35" '
+                    'transform="translate(0 2)"/>'
+                    f'<rect x="{cx + EXIT_R - 4}" y="{cy - 9}" width="18" height="18" rx="4" fill="url(#collarFace)" '
+                    f'stroke="{BRASS_EDGE}" stroke-width="2.2"/>'
+                    f'<circle cx="{cx + EXIT_R + 7}" cy="{cy}" r="3.4" fill="#fff0b3" stroke="{BRASS_EDGE}" '
+                    'stroke-width="1.4"/></g>')
+    # the neck flares into the bowl like a funnel, ringed with brass where they meet
+    top = cy - EXIT_R
+    body += [
+        f'<path d="M{cx - WALL} {top - 16}L{cx - 40} {top + 6}H{cx + 40}L{cx + WALL} {top - 16}z" fill="#140b2a" '
+        'opacity=".6"/>',
+        f'<rect x="{cx - 36}" y="{top - 14}" width="72" height="14" rx="5" fill="url(#collarFace)" '
         f'stroke="{BRASS_EDGE}" stroke-width="2.5"/>',
+        f'<path d="M{cx - 30} {top - 10.5}H{cx + 30}" stroke="#fff6d0" stroke-width="1.6" stroke-linecap="round" '
+        'opacity=".8"/>',
         collar("N"),
-    ]  + highlights(p, COLLAR_OUT + 4, p.length() - 10)[0]
+    ] + highlights(p, COLLAR_OUT + 4, p.length() - 18)[0]
     write("pieces", "exit", CELL, CELL, defs, body)
-    defs = [blur("soft", 4), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R - 2}" fill="#fff"/>'])]
-    body = [f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R}" fill="#a9a7b2"/>'
-            f'<g filter="url(#soft)"><circle cx="{cx - 4}" cy="{cy - 2}" r="{EXIT_R - 10}" fill="#fff"/></g>'
-            f'<path d="M{cx - EXIT_R} {cy - 12}Q{cx} {cy - 20} {cx + EXIT_R} {cy - 12}" fill="none" stroke="#fff" '
-            'stroke-width="3" opacity=".8"/></g>']
+    defs = [blur("soft", 4), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#fff"/>'])]
+    body = [f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#bcbac4"/>'
+            f'<g filter="url(#soft)"><circle cx="{cx - 4}" cy="{cy - 4}" r="{EXIT_R - 7}" fill="#fff"/></g>'
+            f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R - 7}" fill="none" stroke="#fff" stroke-width="2.5" opacity=".7"/>'
+            '</g>']
     write("pieces", "exit_fluid", CELL, CELL, defs, body)
     defs = [blur("soft", 5)]
-    body = [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 16}" fill="none" stroke="#fff" stroke-width="8" opacity=".55" '
+    ring = EXIT_R + 9
+    body = [f'<circle cx="{cx}" cy="{cy}" r="{ring + 2}" fill="none" stroke="#fff" stroke-width="16" opacity=".5" '
             'filter="url(#soft)"/>',
-            f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 3}" fill="none" stroke="#fff" stroke-width="4"/>']
+            f'<circle cx="{cx}" cy="{cy}" r="{ring}" fill="none" stroke="#fff" stroke-width="7"/>',
+            f'<circle cx="{cx}" cy="{cy}" r="{ring + 2}" fill="none" stroke="#000" stroke-opacity=".25" '
+            'stroke-width="2"/>']
     write("pieces", "exit_indicator", CELL, CELL, defs, body)
 
 
@@ -733,60 +773,64 @@ def symbols():
 
 
 # ---------------------------------------------------------------- board frame
+FRAME = 224          # canvas of the board frame
+FRAME_OPEN = 56      # the board's opening starts this far in from each canvas edge
+FRAME_BORDER = 76
+
+
 def board_frame():
-    s = 320
-    o, band, inner = 10, 86, 96   # shadow margin, wood band's inner edge, the opening
+    s, o, inner = FRAME, 6, FRAME_OPEN
+    band = inner - 6     # centre line of the inner brass moulding
     defs = metal_defs() + [
-        lin("woodV", [(0, WOOD[0]), (0.5, WOOD[1]), (1, WOOD[2])]),
         lin("brassV", [(0, BRASS[0]), (0.5, BRASS[1]), (1, BRASS[2])]),
-        shadow("cast", 8, 8, 0.6, s, s),
-        blur("lip", 5, s, s),
-        '<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="320" height="320" '
-        'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.012 0.22" numOctaves="3" '
-        'seed="5"/><feColorMatrix values="0 0 0 0 0.16  0 0 0 0 0.08  0 0 0 0 0.04  0 0 0 -2.2 1.2"/></filter>',
-        mask("ring", [f'<rect x="{o}" y="{o}" width="{s - 2 * o}" height="{s - 2 * o}" rx="30" fill="#fff"/>',
-                      f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="10" fill="#000"/>'],
+        rad("gem", [(0, AMETHYST[0]), (0.5, AMETHYST[1]), (1, AMETHYST[2])], cx=0.4, cy=0.35, r=0.7),
+        lin("woodShade", [(0, "#fff", 0.14), (0.5, "#fff", 0), (1, "#000", 0.25)], x1=0, y1=0, x2=1, y2=1),
+        shadow("cast", 6, 6, 0.65, s, s),
+        blur("lip", 4, s, s),
+        '<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
+        'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.02 0.3" numOctaves="3" '
+        'seed="5"/><feColorMatrix values="0 0 0 0 0.13  0 0 0 0 0.06  0 0 0 0 0.03  0 0 0 -2.4 1.25"/></filter>',
+        mask("ring", [f'<rect x="{o}" y="{o}" width="{s - 2 * o}" height="{s - 2 * o}" rx="22" fill="#fff"/>',
+                      f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="8" fill="#000"/>'],
              s, s),
-        mask("opening", [f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="10" '
+        mask("opening", [f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="8" '
                          'fill="#fff"/>'], s, s),
     ]
     body = [
-        f'<g mask="url(#ring)"><rect x="{o}" y="{o}" width="{s - 2 * o}" height="{s - 2 * o}" rx="30" fill="#000" '
+        f'<g mask="url(#ring)"><rect x="{o}" y="{o}" width="{s - 2 * o}" height="{s - 2 * o}" rx="22" fill="#000" '
         'filter="url(#cast)"/></g>',
         f'<g mask="url(#ring)">'
         f'<rect width="{s}" height="{s}" fill="{WOOD[1]}"/>'
-        f'<rect width="{s}" height="{s}" filter="url(#grain)" opacity=".8"/>'
-        # bevel of the wood: lit from above
-        f'<rect x="{o + 8}" y="{o + 8}" width="{s - 2 * o - 16}" height="{s - 2 * o - 16}" rx="24" fill="none" '
-        'stroke="#fff" stroke-opacity=".10" stroke-width="6"/>'
+        f'<rect width="{s}" height="{s}" filter="url(#grain)" opacity=".85"/>'
+        f'<rect width="{s}" height="{s}" fill="url(#woodShade)"/>'
         "</g>",
-        # brass mouldings, outside and round the opening
-        f'<rect x="{o + 2}" y="{o + 2}" width="{s - 2 * o - 4}" height="{s - 2 * o - 4}" rx="28" fill="none" '
-        f'stroke="{BRASS_EDGE}" stroke-width="7"/>',
-        f'<rect x="{o + 2}" y="{o + 2}" width="{s - 2 * o - 4}" height="{s - 2 * o - 4}" rx="28" fill="none" '
-        'stroke="url(#brassV)" stroke-width="4"/>',
-        f'<rect x="{band - 2}" y="{band - 2}" width="{s - 2 * band + 4}" height="{s - 2 * band + 4}" rx="14" fill="none" '
-        f'stroke="{BRASS_EDGE}" stroke-width="14"/>',
-        f'<rect x="{band - 2}" y="{band - 2}" width="{s - 2 * band + 4}" height="{s - 2 * band + 4}" rx="14" fill="none" '
-        'stroke="url(#brassV)" stroke-width="10"/>',
-        f'<rect x="{band - 5}" y="{band - 5}" width="{s - 2 * band + 10}" height="{s - 2 * band + 10}" rx="16" '
-        'fill="none" stroke="#fff6d0" stroke-width="1.5" opacity=".6"/>',
+        # brass mouldings outside and round the opening
+        f'<rect x="{o + 2}" y="{o + 2}" width="{s - 2 * o - 4}" height="{s - 2 * o - 4}" rx="20" fill="none" '
+        f'stroke="{BRASS_EDGE}" stroke-width="6"/>',
+        f'<rect x="{o + 2}" y="{o + 2}" width="{s - 2 * o - 4}" height="{s - 2 * o - 4}" rx="20" fill="none" '
+        'stroke="url(#brassV)" stroke-width="3"/>',
+        f'<rect x="{band}" y="{band}" width="{s - 2 * band}" height="{s - 2 * band}" rx="12" fill="none" '
+        f'stroke="{BRASS_EDGE}" stroke-width="13"/>',
+        f'<rect x="{band}" y="{band}" width="{s - 2 * band}" height="{s - 2 * band}" rx="12" fill="none" '
+        'stroke="url(#brassV)" stroke-width="9"/>',
+        f'<rect x="{band - 2.5}" y="{band - 2.5}" width="{s - 2 * band + 5}" height="{s - 2 * band + 5}" rx="14" '
+        'fill="none" stroke="#fff6d0" stroke-width="1.4" opacity=".7"/>',
         # the frame's lip throws a soft shadow onto the board
-        f'<g mask="url(#opening)"><rect x="{inner - 20}" y="{inner - 20}" width="{s - 2 * inner + 40}" '
-        f'height="{s - 2 * inner + 40}" rx="20" fill="none" stroke="{NIGHT}" stroke-width="30" opacity=".6" '
+        f'<g mask="url(#opening)"><rect x="{inner - 14}" y="{inner - 14}" width="{s - 2 * inner + 28}" '
+        f'height="{s - 2 * inner + 28}" rx="16" fill="none" stroke="{NIGHT}" stroke-width="24" opacity=".6" '
         'filter="url(#lip)"/></g>',
     ]
-    for x, y in ((48, 48), (s - 48, 48), (48, s - 48), (s - 48, s - 48)):
+    for x, y in ((28, 28), (s - 28, 28), (28, s - 28), (s - 28, s - 28)):
         body.append(corner_gem(x, y))
-    write("pieces", "board_frame", s, s, defs, body, border=[120, 120, 120, 120])
+    write("pieces", "board_frame", s, s, defs, body, border=[FRAME_BORDER] * 4)
 
 
 def corner_gem(x, y):
-    return (f'<circle cx="{x}" cy="{y + 3}" r="24" fill="#000" opacity=".4"/>'
-            f'<circle cx="{x}" cy="{y}" r="23" fill="url(#brassKnob)" stroke="{BRASS_EDGE}" stroke-width="3"/>'
-            f'<circle cx="{x}" cy="{y}" r="13" fill="{AMETHYST[1]}" stroke="{INK}" stroke-width="2.5"/>'
-            f'<path d="M{x - 6} {y - 3}Q{x - 4} {y - 8} {x + 1} {y - 8}" fill="none" stroke="{AMETHYST[0]}" '
-            'stroke-width="3" stroke-linecap="round"/>')
+    return (f'<circle cx="{x}" cy="{y + 3}" r="19" fill="#000" opacity=".4"/>'
+            f'<circle cx="{x}" cy="{y}" r="18" fill="url(#brassKnob)" stroke="{BRASS_EDGE}" stroke-width="2.5"/>'
+            f'<circle cx="{x}" cy="{y}" r="10" fill="url(#gem)" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M{x - 5} {y - 2}Q{x - 3.5} {y - 6.5} {x + 1} {y - 6.5}" fill="none" stroke="{AMETHYST[0]}" '
+            'stroke-width="2.4" stroke-linecap="round"/>')
 
 
 # ---------------------------------------------------------------- the workshop
