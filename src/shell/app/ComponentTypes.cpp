@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "puzzle/PuzzleComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
@@ -15,6 +16,7 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     ZarnTools::RegisterToolkitComponents(registry);
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterPuzzleComponents(registry);
     RegisterServicesComponents(registry);
     RegisterScreensComponents(registry);
     RegisterShellComponents(registry);

@@ -283,6 +283,25 @@ bool DriveSession::Shot(const std::string& file, int width) {
     return Platform::SavePng(image, file);
 }
 
+std::string DriveSession::Open(std::string_view panelName) {
+    using namespace DriverCommands;
+    const PanelID id = PanelIdFromName(panelName);
+    if (id == PanelID::Invalid) {
+        return Error("no panel is named '" + std::string(panelName) + "'");
+    }
+    UIManager* manager = UIManager::Existing();
+    if (manager == nullptr) {
+        return Error("this scene has no UI manager");
+    }
+    UIPanel* panel = manager->CreatePanel(id);
+    if (panel == nullptr) {
+        return Error("the panel '" + std::string(panelName) + "' could not be built");
+    }
+    panel->Show();
+    Frames(1);
+    return "{}";
+}
+
 void DriveSession::Quit() {
     if (m_Quit) {
         return;
@@ -401,6 +420,12 @@ std::string DriveSession::Execute(std::string_view line) {
     }
     if (command == "look") {
         return Look();
+    }
+    if (command == "open") {
+        if (words.size() != 2) {
+            return Error("open takes a panel name");
+        }
+        return Open(words[1]);
     }
     if (command == "quit") {
         Quit();

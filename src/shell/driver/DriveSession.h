@@ -31,6 +31,8 @@ public:
     void Key(std::string_view name);
     void Type(std::string_view text);
     std::string Look();
+    /// Opens and shows a panel by its identifier's name, for looking at a screen on its own.
+    std::string Open(std::string_view panelName);
     /// Saves the screen as a PNG `width` pixels wide; false when there is no picture to take.
     bool Shot(const std::string& file, int width);
     void Quit();
