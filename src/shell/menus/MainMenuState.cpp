@@ -2,6 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "progression/unlocks/PayPerPlayData.h"
+#include "puzzle/levels/OrvelLevelLoader.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfig.h"
 #include "shell/app/OrvelApp.h"
@@ -18,20 +19,6 @@ bool CanPerform(EPlayerActionType action) {
 int ProgressOf(int gameId) {
     const GameProgressData* data = OrvelApp::Instance().GetGameProgressManager().GetGameProgressData(gameId);
     return data != nullptr ? data->Progress : 0;
-}
-
-/// The mode in which the level catalogue plays a game id.
-EGameMode ModeOfGame(int gameId) {
-    switch (static_cast<GameType>(gameId)) {
-    case GameType::OrvelStandard:
-        return EGameMode::Level;
-    case GameType::OrvelTimeChallenge:
-        return EGameMode::TimeChallenge;
-    case GameType::Hard:
-        return EGameMode::Hard;
-    default:
-        return EGameMode::TapChallenge;
-    }
 }
 
 int DefaultGameId() {
@@ -64,7 +51,8 @@ std::shared_ptr<AGameData> MainMenuState::NextGameData() {
         return std::make_shared<OrvelGameData>(EGameMode::Level, standard, progress + 1, 0);
     }
     const int gameId = MainMenu::DefaultGameId();
-    return std::make_shared<OrvelGameData>(MainMenu::ModeOfGame(gameId), gameId, MainMenu::ProgressOf(gameId) + 1, 0);
+    return std::make_shared<OrvelGameData>(OrvelLevelLoader::GetGameMode(gameId), gameId,
+                                           MainMenu::ProgressOf(gameId) + 1, 0);
 }
 
 void MainMenuState::OnEnterState(int prevState) {
