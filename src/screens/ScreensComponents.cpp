@@ -7,6 +7,7 @@
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UIMenuSnowPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/idle/HubPreview.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
@@ -30,6 +31,7 @@ void RegisterHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UITimeChallengeLevelMenu>("UITimeChallengeLevelMenu");
     registry.Register<UITapChallengeLevelMenu>("UITapChallengeLevelMenu");
     registry.Register<UIChallengeLevelMenu>("UIChallengeLevelMenu");
+    registry.Register<HubPreview>("HubPreview");
 }
 
 } // namespace
