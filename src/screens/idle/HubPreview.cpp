@@ -21,7 +21,11 @@ void HubPreview::OnStart() {
     if (AdsManager::Instance().GetRemoteConfig() == nullptr) {
         AdsManager::Instance().SetRemoteConfig(std::make_shared<RemoteConfig>());
     }
-    OrvelApp::Instance().InitializeSubSystems();
+    OrvelApp& app = OrvelApp::Instance();
+    // The game's scene names the games it plays; the preview plays them all.
+    app.GetSettings().EnabledGames = {GameType::OrvelStandard, GameType::OrvelTimeChallenge,
+                                      GameType::OrvelTapChallenge, GameType::Hard};
+    app.InitializeSubSystems();
     UIManager* manager = UIManager::Instance();
     manager->SetLayer(std::make_unique<UIGlobalLayer>());
     if (UIPanel* background = manager->CreatePanel(PanelID::BackgroundPanel)) {
