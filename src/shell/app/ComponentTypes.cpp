@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "puzzle/PuzzleComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "toolkit/ToolkitComponents.h"
@@ -14,6 +15,7 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     ZarnTools::RegisterToolkitComponents(registry);
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterPuzzleComponents(registry);
     RegisterServicesComponents(registry);
     RegisterScreensComponents(registry);
 }
