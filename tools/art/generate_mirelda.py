@@ -72,8 +72,10 @@ def blur_filter(id_, blur):
             f'<feGaussianBlur stdDeviation="{num(blur)}"/></filter>')
 
 
-def write(name, w, h, defs, body, border=None):
-    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">']
+def write(name, w, h, defs, body, border=None, scale=1.0):
+    """One sprite, drawn on a w by h canvas and rasterised at `scale` of it (the atlas is shared and full)."""
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * scale)}" height="{round(h * scale)}" '
+             f'viewBox="0 0 {w} {h}">']
     if defs:
         lines.append("<defs>")
         lines.extend(defs)
@@ -558,7 +560,7 @@ def mirelda(pose):
             body.append(f'<path d="M{num(SHOULDER_R[0] + 40 + k * 8)},{num(SHOULDER_R[1] - 300 - k * 20)} '
                         f'a{rr},{rr} 0 0 1 {num(70 + k * 10)},{num(60 + k * 10)}" fill="none" stroke="{CREAM}" '
                         'stroke-width="6" stroke-linecap="round" opacity="0.8"/>')
-    write(f"mirelda_{pose}", W, H, figure_defs(), body)
+    write(f"mirelda_{pose}", W, H, figure_defs(), body, scale=0.66)
 
 
 # ---------------------------------------------------------------- the panels' art
@@ -615,15 +617,15 @@ def highlight():
             f'<rect x="36" y="36" width="168" height="168" rx="34" fill="none" stroke="{BRASS_EDGE}" stroke-width="2" '
             'opacity="0.6"/>',
             sparkle(40, 40, 22), sparkle(200, 200, 18), sparkle(204, 44, 12), sparkle(38, 202, 10)]
-    write("highlight", w, h, defs, body)
+    write("highlight", w, h, defs, body, scale=0.8)
 
 
 def hole():
     """The shape cut out of the tutorial shadow (as a mask), and the warm rim drawn just inside it."""
     w = h = 300
-    write("hole", w, h, [], [f'<circle cx="150" cy="150" r="146" fill="#ffffff"/>'])
+    write("hole", w, h, [], [f'<circle cx="150" cy="150" r="146" fill="#ffffff"/>'], scale=0.4)
     defs = [rad("rim", [(0, GLOW, 0), (0.78, GLOW, 0), (0.94, GLOW, 0.55), (1, BRASS[1], 0.9)])]
-    write("hole_rim", w, h, defs, [f'<circle cx="150" cy="150" r="150" fill="url(#rim)"/>'])
+    write("hole_rim", w, h, defs, [f'<circle cx="150" cy="150" r="150" fill="url(#rim)"/>'], scale=0.6)
 
 
 def finger(name, marks):
@@ -646,7 +648,7 @@ def finger(name, marks):
     body.append(f'<path d="M62,124 q-8,-22 10,-30 q14,-2 16,10" fill="url(#skin)" {stroke(5)}/>')
     body.append(f'<ellipse cx="75" cy="40" rx="8" ry="6" fill="#ffffff" opacity="0.55"/>')
     body.append("</g>")
-    write(name, w, h, defs, body)
+    write(name, w, h, defs, body, scale=0.8)
 
 
 def finger_marks():
@@ -685,7 +687,7 @@ def countdown_backing():
         body.append(f'<circle cx="{num(c + math.cos(a) * (r - 13))}" cy="{num(c + math.sin(a) * (r - 13))}" r="5" '
                     f'fill="{BRASS[0]}" {stroke(2, BRASS_EDGE)}/>')
     body += [sparkle(c + 150, c - 150, 20), sparkle(c - 160, c + 130, 14), sparkle(c - 130, c - 168, 10)]
-    write("countdown_backing", w, h, defs, body)
+    write("countdown_backing", w, h, defs, body, scale=0.84)
 
 
 def praise_banner():
@@ -732,7 +734,7 @@ def praise_burst():
         a = math.radians(k * 25.7 + 20)
         body.append(f'<circle cx="{num(c + math.cos(a) * 286)}" cy="{num(c + math.sin(a) * 286)}" r="{4 + k % 3 * 2}" '
                     f'fill="{SPARK}" opacity="0.8"/>')
-    write("praise_burst", w, h, defs, body)
+    write("praise_burst", w, h, defs, body, scale=0.66)
 
 
 def window_icon():
@@ -757,7 +759,7 @@ def window_icon():
             f'<path d="M123,146 L133,146 L133,154 Q146,160 144,172 Q142,184 128,184 Q114,184 112,172 Q110,160 123,154 Z" '
             f'fill="url(#potion)" {stroke(3.5)}/>',
             f'<ellipse cx="122" cy="166" rx="3.5" ry="6" fill="#ffffff" opacity="0.7"/>']
-    write("window_icon", w, h, defs, body)
+    write("window_icon", w, h, defs, body, scale=0.5)
 
 
 for pose in ("pointing", "cheering", "thinking", "waving"):
