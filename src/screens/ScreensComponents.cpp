@@ -1,6 +1,7 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/countdown/UITimeChallengeCountdown.h"
 #include "screens/hub/UIChallengeSelectionPanel.h"
 #include "screens/hub/UICurrencyView.h"
 #include "screens/hub/UIMainHubGameSectionPanel.h"
@@ -12,6 +13,10 @@
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
+#include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/tutorial/UIMireldaPortrait.h"
+#include "screens/tutorial/UIShadowTutorialPanel.h"
+#include "screens/tutorial/UITutorialDialog.h"
 
 namespace Orvel {
 namespace {
@@ -40,6 +45,13 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
     RegisterHubScreens(registry);
+
+    // Mirelda's panels: the tutorial dialog and shadow, the short praise, the level-start countdown.
+    registry.Register<UITutorialDialog>("UITutorialDialog");
+    registry.Register<UIShadowTutorialPanel>("UIShadowTutorialPanel");
+    registry.Register<UIMireldaPortrait>("UIMireldaPortrait");
+    registry.Register<UIMessageSmallerMirelda>("UIMessageSmallerMirelda");
+    registry.Register<UITimeChallengeCountdown>("UITimeChallengeCountdown");
 }
 
 } // namespace Orvel
