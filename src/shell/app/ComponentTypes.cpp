@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "puzzle/PuzzleComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "toolkit/ToolkitComponents.h"
@@ -15,6 +16,7 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterPuzzleComponents(registry);
     RegisterScreensComponents(registry);
 }
 
