@@ -5,6 +5,7 @@
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/effects/idle/BatchedParticles.h"
 #include "puzzle/input/OrvelPuzzleInput.h"
+#include "puzzle/levels/OrvelLevelLoader.h"
 #include "puzzle/pieces/BoardElement_Pipe.h"
 #include "puzzle/pieces/BoardElement_PipeExit.h"
 #include "puzzle/pieces/BoardElement_Teleporter.h"
@@ -18,6 +19,9 @@
 namespace Orvel {
 
 void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
+    // Levels
+    registry.Register<OrvelLevelLoader>("OrvelLevelLoader");
+
     // Effects and the camera
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Orvel {
 
-/// Registers the puzzle's component types with the loader.
+/// Registers the puzzle's component types under the names that data files use.
 void RegisterPuzzleComponents(Engine::ComponentRegistry& registry);
 
 } // namespace Orvel

@@ -5,6 +5,7 @@
 #include "puzzle/PuzzleComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
+#include "shell/ShellComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiFrameworkComponents.h"
 
@@ -15,9 +16,10 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     ZarnTools::RegisterToolkitComponents(registry);
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
-    RegisterServicesComponents(registry);
     RegisterPuzzleComponents(registry);
+    RegisterServicesComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterShellComponents(registry);
 }
 
 } // namespace Orvel
