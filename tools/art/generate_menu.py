@@ -508,6 +508,20 @@ def settings_icons():
     ])
 
 
+def no_ads_icon():
+    """A screen with its play sign, struck through by a red ring: no adverts for a while."""
+    c = ICON / 2
+    defs = [shadow("shadow", ICON, ICON, blur=2.5, dy=3, opacity=0.5, color="#1a0c33")]
+    body = [
+        '<g filter="url(#shadow)">', f'  <g transform="translate({c} {c - 2})">',
+        f'    <rect x="-36" y="-26" width="72" height="52" rx="10" {stroke(7)}/>',
+        f'    <path d="M-8-12 14 0-8 12z" fill="{CREAM}"/>',
+        '    <circle r="50" fill="none" stroke="#e8394f" stroke-width="9"/>',
+        '    <path d="M-35 35 35-35" stroke="#e8394f" stroke-width="9" stroke-linecap="round"/>',
+        "  </g>", "</g>"]
+    write("menu", "icon_no_ads", ICON, ICON, defs, body)
+
+
 def divider():
     w, h = 760, 40
     defs = [lin("brass", [(0, BRASS[2], 0), (0.25, BRASS[1]), (0.5, BRASS[0]), (0.75, BRASS[1]), (1, BRASS[2], 0)],
@@ -534,5 +548,6 @@ bubble()
 crystal_ball()
 spinner()
 settings_icons()
+no_ads_icon()
 divider()
 print(COUNT[0], "sprites")

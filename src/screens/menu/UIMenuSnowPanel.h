@@ -21,7 +21,7 @@ enum class EMenuSnowParticle { SmallParticles = 0, BigParticles = 1 };
 class UIMenuSnowPanel : public UIPanel {
 public:
     /// Seconds of snowfall run through before the first frame, so that the flakes need not fall in from the top.
-    static constexpr float PREWARM_SECONDS = 24;
+    static constexpr float PREWARM_SECONDS = 40;
 
     void DescribeFields(Engine::Fields& fields) override;
 
