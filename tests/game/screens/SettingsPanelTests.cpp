@@ -94,7 +94,9 @@ TEST(SettingsPanel, ChoosingALanguageRelabelsTheOpenPanel) {
     auto& panel = world.Open<UISettingsPanel>(PanelID::Settings);
     Button(panel, "Language/Switcher/Next").Click();
     world.Stage().Frames(1);
-    const auto text = [&](const char* path) { return At<Engine::Label>(panel, Path(path).c_str()).Text(); };
+    const auto text = [&](const char* path) {
+        return At<Engine::Label>(panel, Path(path).c_str()).Text();
+    };
     EXPECT_EQ(text("Ribbon/Title"), "Einstellungen");
     EXPECT_EQ(text("Language/Switcher/Value/Label"), "Deutsch");
     EXPECT_EQ(text("Music/Caption"), "Musik");

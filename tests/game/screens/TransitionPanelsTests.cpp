@@ -22,7 +22,9 @@ TEST(LoadingScreen, RaisesDoneOnceItsTimeHasPassedAndHoldsTheBarBelowFull) {
     panel->OnDone.AddListener(ZarnTools::Callback<>::Lambda(&done, [&done] { ++done; }));
     panel->SetLoadingScreenTime(5);
     panel->Show();
-    const auto share = [&] { return At<Orvel::UILabel>(*panel, "Share").Text(); };
+    const auto share = [&] {
+        return At<Orvel::UILabel>(*panel, "Share").Text();
+    };
 
     world.Stage().Seconds(2.5f);
     EXPECT_EQ(share(), "50 %");
@@ -53,7 +55,7 @@ TEST(NoConnectionPanel, OffersToTryAgainUntilConnectedAndThenClosesItself) {
     Engine::Object& spinning = *panel.GetObject().Find("Window/Status/Spinning");
     EXPECT_FALSE(tryAgain.GetObject().IsActiveInHierarchy()) << "it spins first";
 
-    world.Stage().Seconds(8);  // 8.5 s since it opened
+    world.Stage().Seconds(8); // 8.5 s since it opened
     EXPECT_TRUE(spinning.IsActiveInHierarchy());
     world.Stage().Seconds(0.6f);
     EXPECT_TRUE(tryAgain.GetObject().IsActiveInHierarchy()) << "still offline after three turns";

@@ -34,8 +34,8 @@ Stage::Stage()
 }
 
 Stage::Stage(Platform::PreferenceValues saved)
-    : m_Store(std::move(saved)), m_OwnGpu(std::make_unique<Platform::NullGpu>()), m_Loader(m_Runtime, m_Registry, m_Paths),
-      m_Animations(m_Paths), m_Layout(m_Runtime) {
+    : m_Store(std::move(saved)), m_OwnGpu(std::make_unique<Platform::NullGpu>()),
+      m_Loader(m_Runtime, m_Registry, m_Paths), m_Animations(m_Paths), m_Layout(m_Runtime) {
     Build(*m_OwnGpu, nullptr, false);
 }
 
