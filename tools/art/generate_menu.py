@@ -26,6 +26,8 @@ BERRY = "#e8394f"
 POTIONS = {"red": "#f0384f", "yellow": "#ffc83a", "blue": "#3d9bff", "purple": "#c98bff", "green": "#7dea6a"}
 SPARK_PATH = "M0-20Q2-2 20 0 2 2 0 20-2 2-20 0-2-2 0-20z"
 ICON = 128
+# The workshop's furniture stands behind the hub, softly lit: it is rasterised at this share of its drawn size.
+BACKDROP_SCALE = 0.7
 
 
 def num(v):
@@ -68,9 +70,12 @@ def blur(id_, w, h, amount):
 COUNT = [0]
 
 
-def write(folder, name, w, h, defs, body):
+def write(folder, name, w, h, defs, body, scale=1.0):
+    """Writes one sprite. A scale below 1 rasterises a backdrop piece smaller than it is drawn, to spare the atlas;
+    the layout gives it its full size."""
     os.makedirs(os.path.join(ROOT, folder), exist_ok=True)
-    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">']
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * scale)}" height="{round(h * scale)}" '
+             f'viewBox="0 0 {w} {h}">']
     if defs:
         lines += ["<defs>"] + list(defs) + ["</defs>"]
     lines += body + ["</svg>"]
@@ -179,7 +184,7 @@ def window(winter):
             'stroke="#e6f0ff" stroke-width="9" stroke-linecap="round" fill="none"/>',
             f'<path d="M{WIN_W / 2 - 38} {y0 - 36}q38-20 76 0q-10 6-38 6t-38-6z" fill="#fff"/>',
         ]
-    write("menu", "window_winter" if winter else "window_night", WIN_W, WIN_H, defs, body)
+    write("menu", "window_winter" if winter else "window_night", WIN_W, WIN_H, defs, body, BACKDROP_SCALE)
 
 
 # ---------------------------------------------------------------- the shelves
@@ -267,7 +272,7 @@ def shelf(side, winter):
         body += bottle("round", POTIONS["purple"], 275, base, 1.05)
     if winter:
         body += garland(6, SHELF_W - 6, base + 12, rnd)
-    write("menu", f"shelf_{side}" + ("_winter" if winter else ""), SHELF_W, SHELF_H, defs, body)
+    write("menu", f"shelf_{side}" + ("_winter" if winter else ""), SHELF_W, SHELF_H, defs, body, BACKDROP_SCALE)
 
 
 # ---------------------------------------------------------------- the candle and its light
@@ -298,7 +303,7 @@ def candle(winter):
                  f'fill="{PINE[1]}" stroke="{PINE[2]}" stroke-width="3"/>']
         for bx, by in ((cx - 52, 268), (cx - 30, 262), (cx + 40, 266), (cx + 58, 274)):
             body.append(f'<circle cx="{num(bx)}" cy="{by}" r="8" fill="{BERRY}" stroke="#7a1326" stroke-width="2"/>')
-    write("menu", "candle" + ("_winter" if winter else ""), w, h, defs, body)
+    write("menu", "candle" + ("_winter" if winter else ""), w, h, defs, body, BACKDROP_SCALE)
 
 
 # ---------------------------------------------------------------- snow
@@ -367,7 +372,6 @@ def flask():
         'stroke-opacity=".85" stroke-width="8"/></g>',
         f'<path d="{path}" fill="url(#inner)"/>',
     ]
-    write("menu", "flask_back", FLASK_W, FLASK_H, defs, back)
     # The potion: the bulb and neck filled, to be cut from below by the fill.
     liquid = [
         f'<clipPath id="glass"><path d="{path}" transform="translate({cx} {by}) scale(.955) translate({-cx} {-by})"/>'
@@ -394,7 +398,7 @@ def flask():
         f'<path d="M{cx - 30} {top + 42}L{cx - 36} {top - 8}Q{cx} {top - 22} {cx + 36} {top - 8}L{cx + 30} {top + 42}z" '
         f'fill="url(#cork)" stroke="#4a2c12" stroke-width="4" transform="translate(0 4)"/>',
     ]
-    write("menu", "flask_front", FLASK_W, FLASK_H, defs, front)
+    write("menu", "flask", FLASK_W, FLASK_H, defs, back + front)
 
 
 def bubble():
@@ -437,7 +441,7 @@ def crystal_ball():
     ]
     for x, y, s in ((cx - 200, cy - 120, 0.6), (cx + 190, cy - 60, 0.45), (cx + 160, cy + 140, 0.35)):
         body.append(spark(x, y, s, 0.8))
-    write("menu", "crystal_ball", w, h, defs, body)
+    write("menu", "crystal_ball", w, h, defs, body, 0.8)
 
 
 def spinner():
