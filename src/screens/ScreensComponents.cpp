@@ -6,14 +6,19 @@
 #include "screens/hub/UICurrencyView.h"
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
-#include "screens/hub/UIMenuSnowPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
 #include "screens/idle/HubPreview.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
+#include "screens/loading/UILoadingScreenPanel.h"
+#include "screens/loading/UINoConnectionPanel.h"
+#include "screens/menu/UIBackgroundPanel.h"
+#include "screens/menu/UIMenuSnowPanel.h"
+#include "screens/offers/UINoAdsPanelLow.h"
 #include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/settings/UISettingsPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
@@ -25,8 +30,6 @@ void RegisterHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIMainHubPanel>("UIMainHubPanel");
     registry.Register<UINavigationMenuButtonView>("UINavigationMenuButtonView");
     registry.Register<UICurrencyView>("UICurrencyView");
-    registry.Register<UIBackgroundPanel>("UIBackgroundPanel");
-    registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
     registry.Register<UIMainHubGameSectionPanel>("UIMainHubGameSectionPanel");
     registry.Register<UIChallengeSelectionPanel>("UIChallengeSelectionPanel");
     registry.Register<LevelButton>("LevelButton");
@@ -52,6 +55,14 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIMireldaPortrait>("UIMireldaPortrait");
     registry.Register<UIMessageSmallerMirelda>("UIMessageSmallerMirelda");
     registry.Register<UITimeChallengeCountdown>("UITimeChallengeCountdown");
+
+    // Settings, loading and the menu's backdrop
+    registry.Register<UISettingsPanel>("UISettingsPanel");
+    registry.Register<UILoadingScreenPanel>("UILoadingScreenPanel");
+    registry.Register<UINoConnectionPanel>("UINoConnectionPanel");
+    registry.Register<UIBackgroundPanel>("UIBackgroundPanel");
+    registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
+    registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
 }
 
 } // namespace Orvel

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/seasonal/EventSchedule.h"
 #include "screens/hub/UICurrencyView.h"
-#include "screens/hub/UIMenuSnowPanel.h"
+#include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
 #include "shell/app/OrvelApp.h"
 #include "ui/carousel/UICarouselMenuPanel.h"

@@ -31,6 +31,8 @@ constexpr float FRAME = 1.0f / 60;
 class Stage {
 public:
     Stage();
+    /// A stage whose store starts with what an earlier run saved.
+    explicit Stage(Platform::PreferenceValues saved);
     explicit Stage(Platform::Gpu& gpu, const Platform::Window* window = nullptr);
     ~Stage();
     Stage(const Stage&) = delete;
