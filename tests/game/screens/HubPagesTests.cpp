@@ -153,9 +153,12 @@ TEST_F(HubPages, GamePageNamesTheNextLevelAndOpensTheOfferOnceADay) {
             EXPECT_EQ(play->Text(), c.playText);
         }
         EXPECT_EQ(save.LoadString(Orvel::UIMainHubGameSectionPanel::LastNoAdsDisplayDayKey), today);
-        const bool asked = log.Contains("StarterPackLowPanel");
+        const bool asked = stage.Manager().GetPanel(Orvel::PanelID::StarterPackLowPanel) != nullptr;
         EXPECT_EQ(asked, std::string(c.storedDay) == "other" && !c.offerLocked);
         Actions().ForceSetActionUnLock(Orvel::EPlayerActionType::AdvertisingBoxes);
+        if (asked) {
+            stage.Manager().ClosePanel(Orvel::PanelID::StarterPackLowPanel);
+        }
         stage.Manager().ClosePanel(Orvel::PanelID::MainHub);
         stage.Frames(1);
     }

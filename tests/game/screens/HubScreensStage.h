@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ui/support/UiFrameworkStage.h"
+#include "progression/ProgressionComponents.h"
 #include "screens/ScreensComponents.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "shell/app/OrvelApp.h"
@@ -18,7 +19,10 @@ namespace HubScreensTests {
 /// initialised and shown, the carousel built, and the game section selected.
 class HubStage : public ::testing::Test {
 protected:
-    HubStage() { Orvel::RegisterScreensComponents(stage.Registry()); }
+    HubStage() {
+        Orvel::RegisterProgressionComponents(stage.Registry());
+        Orvel::RegisterScreensComponents(stage.Registry());
+    }
 
     Orvel::PlayerActionsManager& Actions() {
         return Orvel::OrvelApp::Instance().GetGlobalGameplayCore().PlayerActionsManager();
