@@ -1,12 +1,33 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "puzzle/effects/SplineVFXItem.h"
+#include "puzzle/effects/UIVFXController.h"
 #include "screens/idle/ShowcasePanel.h"
+#include "screens/rewards/SpinningWheelPanel.h"
+#include "screens/rewards/UIGoldRewardPanel.h"
+#include "screens/rewards/UISplinePanel.h"
 
 namespace Orvel {
 
+namespace {
+
+/// The reward panels, the wheel, the charge popups and the coin flight with its pooled coins.
+void RegisterRewardScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIGoldRewardPanel>("UIGoldRewardPanel");
+    registry.Register<UIOrvelQuestRewardPanel>("UIOrvelQuestRewardPanel");
+    registry.Register<UIRewardPanelCaseAdd>("UIRewardPanelCaseAdd");
+    registry.Register<SpinningWheelPanel>("SpinningWheelPanel");
+    registry.Register<UISplinePanel>("UISplinePanel");
+    registry.Register<UIVFXController>("UIVFXController");
+    registry.Register<SplineVFXItem>("SplineVFXItem");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
+    RegisterRewardScreens(registry);
 }
 
 } // namespace Orvel
