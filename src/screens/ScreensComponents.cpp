@@ -3,8 +3,12 @@
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/effects/SplineVFXItem.h"
 #include "puzzle/effects/UIVFXController.h"
+#include "screens/charges/UIChargesRewardPanel.h"
+#include "screens/charges/UIDoubleChargeLimited.h"
+#include "screens/charges/UINoChargesLeftPopup.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/rewards/SpinningWheelPanel.h"
+#include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
 #include "screens/rewards/UISplinePanel.h"
 
@@ -17,10 +21,14 @@ void RegisterRewardScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIGoldRewardPanel>("UIGoldRewardPanel");
     registry.Register<UIOrvelQuestRewardPanel>("UIOrvelQuestRewardPanel");
     registry.Register<UIRewardPanelCaseAdd>("UIRewardPanelCaseAdd");
+    registry.Register<UIGoldInstantPopup>("UIGoldInstantPopup");
     registry.Register<SpinningWheelPanel>("SpinningWheelPanel");
     registry.Register<UISplinePanel>("UISplinePanel");
     registry.Register<UIVFXController>("UIVFXController");
     registry.Register<SplineVFXItem>("SplineVFXItem");
+    registry.Register<UINoChargesLeftPopup>("UINoChargesLeftPopup");
+    registry.Register<UIChargesRewardPanel>("UIChargesRewardPanel");
+    registry.Register<UIDoubleChargeLimited>("UIDoubleChargeLimited");
 }
 
 } // namespace

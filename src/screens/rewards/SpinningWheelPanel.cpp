@@ -46,6 +46,8 @@ void SpinningWheelPanel::DescribeFields(Engine::Fields& fields) {
     fields.Required("StandardWheelRewardsImages", m_StandardWheelRewardsImages);
     fields.Required("WheelOfFortuneBonusRewards", m_WheelOfFortuneBonusRewards);
     fields.Required("BonusWheelRewardsImages", m_BonusWheelRewardsImages);
+    fields.Optional("StandardWheelRewardsLabels", m_StandardWheelRewardsLabels);
+    fields.Optional("BonusWheelRewardsLabels", m_BonusWheelRewardsLabels);
     fields.Optional("BonusBackgroundShadow", m_BonusBackgroundShadow);
     fields.Optional("BonusIndicatorImage", m_BonusIndicatorImage);
     fields.Optional("PulseSizeIncrease", m_PulseSizeIncrease);
@@ -74,6 +76,7 @@ void SpinningWheelPanel::OnCreate() {
         setIcon(m_StandardWheelRewardsImages, m_WheelOfFortuneStandardRewards);
         setIcon(m_BonusWheelRewardsImages, m_WheelOfFortuneBonusRewards);
     }
+    WriteSlotAmounts();
     if (Engine::Object* light = m_LightShadow.Get()) {
         const Engine::Handle<Engine::Object> target(*light);
         const float start = light->LocalRotation();
@@ -92,6 +95,24 @@ void SpinningWheelPanel::OnCreate() {
                                     .SetTarget(*light);
         m_RotationTween = Engine::Handle<Engine::Tween>(rotate);
     }
+}
+
+void SpinningWheelPanel::WriteSlotAmounts() {
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    const std::string minutes = localization != nullptr ? localization->GetLocalizedText(SLOT_MINUTES_KEY) : "{0}'";
+    auto write = [&minutes](const auto& labels, const auto& slots, std::string_view goldFormat) {
+        for (std::size_t i = 0; i < labels.size() && i < slots.size(); ++i) {
+            UILabel* label = labels[i].Get();
+            const WheelOfFortuneReward* slot = slots[i].Get();
+            if (label == nullptr || slot == nullptr) {
+                continue;
+            }
+            const bool gold = slot->Type() == WheelOfFortuneRewardType::Gold;
+            label->SetRawText(Engine::FormatText(gold ? goldFormat : std::string_view(minutes), slot->Amount()));
+        }
+    };
+    write(m_StandardWheelRewardsLabels, m_WheelOfFortuneStandardRewards, "{0}");
+    write(m_BonusWheelRewardsLabels, m_WheelOfFortuneBonusRewards, "+{0}");
 }
 
 void SpinningWheelPanel::Bind() {

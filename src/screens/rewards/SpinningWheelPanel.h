@@ -15,6 +15,7 @@ class Tween;
 namespace Orvel {
 
 class UIButton;
+class UILabel;
 class WheelOfFortuneSpinner;
 
 /// The wheel of fortune after certain levels: one spin, free or paid with a rewarded advert. A free spin pays the
@@ -27,6 +28,7 @@ public:
     static constexpr std::string_view CLAIM_BONUS_KEY = "wheel_of_fortune_claim_bonus_desc";
     static constexpr std::string_view MINUTES_KEY = "wheel_reward_minutes";
     static constexpr std::string_view BONUS_FORMAT = "+ {0}";
+    static constexpr std::string_view SLOT_MINUTES_KEY = "wheel_slot_minutes";
 
     void DescribeFields(Engine::Fields& fields) override;
 
@@ -58,6 +60,7 @@ private:
     void StartPulseTween(Engine::Image* image);
     void ApplyReward();
     std::string MinutesText(const WheelOfFortuneReward& reward) const;
+    void WriteSlotAmounts();
 
     bool m_WatchedAD = false;
     Engine::Handle<UIButton> m_ClaimBonusRewardButton;
@@ -68,6 +71,9 @@ private:
     std::vector<Engine::Handle<Engine::Image>> m_StandardWheelRewardsImages;
     std::vector<Engine::Handle<WheelOfFortuneReward>> m_WheelOfFortuneBonusRewards;
     std::vector<Engine::Handle<Engine::Image>> m_BonusWheelRewardsImages;
+    /// The amounts written on the slots, filled from the prizes.
+    std::vector<Engine::Handle<UILabel>> m_StandardWheelRewardsLabels;
+    std::vector<Engine::Handle<UILabel>> m_BonusWheelRewardsLabels;
     Engine::Handle<Engine::Object> m_BonusBackgroundShadow;
     Engine::Handle<Engine::Object> m_BonusIndicatorImage;
     float m_PulseSizeIncrease = 1.4f;

@@ -114,6 +114,11 @@ void UIRewardPanel::OnCreate() {
         }
     }
     SetButtonLabels();
+    // The claim alone until the opener offers the double.
+    InitializeButtons(false, PanelID::Invalid);
+    if (UINumberLabel* amount = m_RewardEarned.Get()) {
+        amount->SetTextFormatting("+{0}");
+    }
     RewardPanelDetail::SetActive(m_MainPanel, false);
 }
 
