@@ -51,7 +51,8 @@ void UINoChargesLeftPopup::Initialize(ETipType type) {
             const std::string buy = localization != nullptr ? localization->GetLocalizedText("buy") : "buy";
             label->SetRawText(Engine::FormatText(GOLD_BUTTON_FORMAT, buy, price));
         }
-        const bool affordable = OrvelApp::Instance().GetInventory().CanAfford(ECurrencyType::Gold, Engine::BigInt(price));
+        const bool affordable =
+            OrvelApp::Instance().GetInventory().CanAfford(ECurrencyType::Gold, Engine::BigInt(price));
         // It stays pressable; a press without the gold does nothing.
         gold->SetVisualState(affordable ? EUIButtonState::Selected : EUIButtonState::Disabled, true);
     }

@@ -8,9 +8,9 @@
 #include "engine/values/CompositeFormat.h"
 #include "progression/wheel/WheelOfFortuneSpinner.h"
 #include "progression/wheel/WheelOfFortuneUtils.h"
+#include "screens/rewards/UIGoldRewardPanel.h"
 #include "services/ads/AdsManager.h"
 #include "shell/app/OrvelApp.h"
-#include "screens/rewards/UIGoldRewardPanel.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
@@ -117,8 +117,7 @@ void SpinningWheelPanel::WriteSlotAmounts() {
 
 void SpinningWheelPanel::Bind() {
     if (UIButton* button = m_ClaimStandardRewardButton.Get()) {
-        button->OnPressed.AddListener(
-            ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleStandardPressed));
+        button->OnPressed.AddListener(ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleStandardPressed));
     }
     if (UIButton* button = m_ClaimBonusRewardButton.Get()) {
         button->OnPressed.AddListener(ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleBonusPressed));
@@ -137,12 +136,10 @@ void SpinningWheelPanel::Unbind() {
             ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleStandardPressed));
     }
     if (UIButton* button = m_ClaimBonusRewardButton.Get()) {
-        button->OnPressed.RemoveListener(
-            ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleBonusPressed));
+        button->OnPressed.RemoveListener(ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleBonusPressed));
     }
     if (UIButton* button = m_CloseButton.Get()) {
-        button->OnPressed.RemoveListener(
-            ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleCloseButton));
+        button->OnPressed.RemoveListener(ZarnTools::Callback<UIButton&>(this, &SpinningWheelPanel::HandleCloseButton));
     }
     if (WheelOfFortuneSpinner* spinner = m_Spinner.Get()) {
         spinner->OnWheelStopped.RemoveListener(ZarnTools::Callback<float>(this, &SpinningWheelPanel::ClaimReward));
@@ -248,8 +245,8 @@ void SpinningWheelPanel::ClaimReward(float /*speed*/) {
 }
 
 Engine::Routine SpinningWheelPanel::CollectReward() {
-    const int index =
-        WheelOfFortuneUtils::GetIndexByReward(m_BonusReward.Get(), WheelOfFortuneUtils::Set(m_WheelOfFortuneBonusRewards));
+    const int index = WheelOfFortuneUtils::GetIndexByReward(m_BonusReward.Get(),
+                                                            WheelOfFortuneUtils::Set(m_WheelOfFortuneBonusRewards));
     const auto at = static_cast<std::size_t>(index);
     if (m_WatchedAD && at < m_BonusWheelRewardsImages.size()) {
         StartPulseTween(m_BonusWheelRewardsImages[at].Get());
@@ -271,13 +268,16 @@ void SpinningWheelPanel::StartPulseTween(Engine::Image* image) {
     const float size = m_PulseSizeIncrease;
     Engine::Tween& pulse = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>([target] { return target ? target->LocalScale() : Engine::Vec3{1, 1, 1}; },
-                                                 [target](const Engine::Vec3& scale) {
-                                                     if (Engine::Object* o = target.Get()) {
-                                                         o->SetLocalScale(scale);
-                                                     }
-                                                 },
-                                                 {size, size, size}, m_PulseDuration)
+                               .To<Engine::Vec3>(
+                                   [target] {
+                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
+                                   },
+                                   [target](const Engine::Vec3& scale) {
+                                       if (Engine::Object* o = target.Get()) {
+                                           o->SetLocalScale(scale);
+                                       }
+                                   },
+                                   {size, size, size}, m_PulseDuration)
                                .SetDelay(m_PulseDelay)
                                .SetLoops(-1, Engine::LoopType::Yoyo)
                                .SetTarget(object);

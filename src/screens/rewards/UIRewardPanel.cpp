@@ -140,8 +140,7 @@ void UIRewardPanel::Bind() {
 void UIRewardPanel::Unbind() {
     for (UIButton* button : {m_CloseButton.Get(), m_InvisibleCloseButton.Get()}) {
         if (button != nullptr) {
-            button->OnPressed.RemoveListener(
-                ZarnTools::Callback<UIButton&>(this, &UIRewardPanel::HandleClosePressed));
+            button->OnPressed.RemoveListener(ZarnTools::Callback<UIButton&>(this, &UIRewardPanel::HandleClosePressed));
         }
     }
     if (RVButtonView* doubleButton = m_DoubleRewardButton.Get()) {
@@ -179,19 +178,18 @@ void UIRewardPanel::OnStart() {
     if (Engine::Object* light = m_LightObject.Get()) {
         const Engine::Handle<Engine::Object> target(*light);
         const float start = light->LocalRotation();
-        Engine::Tween& rotate =
-            tweens
-                .To<float>([target] { return target ? target->LocalRotation() : 0.0f; },
-                           [target](const float& degrees) {
-                               if (Engine::Object* o = target.Get()) {
-                                   o->SetLocalRotation(degrees);
-                               }
-                           },
-                           start + m_RotateVector.z, m_RotateDuration)
-                .From(start)
-                .SetEase(Engine::Ease::Linear)
-                .SetLoops(-1, Engine::LoopType::Incremental)
-                .SetTarget(*light);
+        Engine::Tween& rotate = tweens
+                                    .To<float>([target] { return target ? target->LocalRotation() : 0.0f; },
+                                               [target](const float& degrees) {
+                                                   if (Engine::Object* o = target.Get()) {
+                                                       o->SetLocalRotation(degrees);
+                                                   }
+                                               },
+                                               start + m_RotateVector.z, m_RotateDuration)
+                                    .From(start)
+                                    .SetEase(Engine::Ease::Linear)
+                                    .SetLoops(-1, Engine::LoopType::Incremental)
+                                    .SetTarget(*light);
         m_RotateTween = Engine::Handle<Engine::Tween>(rotate);
     }
     RewardPanelDetail::PlaySound(REWARD_SHOW_AUDIO_KEY);
@@ -246,13 +244,16 @@ void UIRewardPanel::StartPulse() {
     const float size = m_PulseSizeIncrease;
     Engine::Tween& tween = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>([target] { return target ? target->LocalScale() : Engine::Vec3{1, 1, 1}; },
-                                                 [target](const Engine::Vec3& scale) {
-                                                     if (Engine::Object* o = target.Get()) {
-                                                         o->SetLocalScale(scale);
-                                                     }
-                                                 },
-                                                 {size, size, size}, m_PulseDuration)
+                               .To<Engine::Vec3>(
+                                   [target] {
+                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
+                                   },
+                                   [target](const Engine::Vec3& scale) {
+                                       if (Engine::Object* o = target.Get()) {
+                                           o->SetLocalScale(scale);
+                                       }
+                                   },
+                                   {size, size, size}, m_PulseDuration)
                                .SetDelay(m_PulseDelay)
                                .SetLoops(-1, Engine::LoopType::Yoyo)
                                .SetTarget(*pulse);

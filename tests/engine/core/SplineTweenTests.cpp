@@ -12,8 +12,8 @@ TEST(SplineTween, PassesThroughEveryPointAndEndsOnTheLast) {
         float t;
         Vec3 expected;
     };
-    for (const Case& c : {Case{0, {0, 0, 0}}, Case{0.5f, {100, 200, 0}}, Case{1, {300, 0, 0}},
-                          Case{-1, {0, 0, 0}}, Case{2, {300, 0, 0}}}) {
+    for (const Case& c : {Case{0, {0, 0, 0}}, Case{0.5f, {100, 200, 0}}, Case{1, {300, 0, 0}}, Case{-1, {0, 0, 0}},
+                          Case{2, {300, 0, 0}}}) {
         const Vec3 p = arc.Evaluate(c.t);
         EXPECT_NEAR(p.x, c.expected.x, 1e-3) << c.t;
         EXPECT_NEAR(p.y, c.expected.y, 1e-3) << c.t;
@@ -23,9 +23,11 @@ TEST(SplineTween, PassesThroughEveryPointAndEndsOnTheLast) {
     Runtime runtime;
     Vec3 at{-1, -1, -1};
     int completed = 0;
-    runtime.Tweens().AlongSpline(arc, [&](Vec3 p) { at = p; }, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-        ++completed;
-    });
+    runtime.Tweens()
+        .AlongSpline(
+            arc, [&](Vec3 p) { at = p; }, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnComplete([&] { ++completed; });
     for (int i = 0; i < 30; ++i) {
         runtime.Step(1.0f / 60);
     }
