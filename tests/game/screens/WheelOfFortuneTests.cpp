@@ -119,10 +119,13 @@ TEST_F(WheelPanelTest, EverySpinPaysItsSlotsExactlyOnce) {
         EXPECT_EQ(standard->Type(), bonus->Type()) << "both rings hold the same kind at each slot";
         EXPECT_EQ(wheel->WatchedAd(), spin == Spin::AdvertWatched);
         const long long expected = GoldOf(standard) + (spin == Spin::AdvertWatched ? GoldOf(bonus) : 0);
+        // The slots go with the wheel, so what the checks need is read now.
+        const bool goldSlot = standard->Type() == WheelOfFortuneRewardType::Gold;
+        const std::string slotName = standard->GetObject().Name();
         RunToTheEnd();
         EXPECT_EQ(manager->GetPanel(PanelID::SpinningWheel), nullptr) << "the wheel closes after its payout";
-        EXPECT_EQ(Gold(), expected) << "spin " << static_cast<int>(spin) << " on " << standard->GetObject().Name();
-        if (standard->Type() == WheelOfFortuneRewardType::Gold) {
+        EXPECT_EQ(Gold(), expected) << "spin " << static_cast<int>(spin) << " on " << slotName;
+        if (goldSlot) {
             EXPECT_EQ(StoredGold(), expected) << "written at once, so a restart neither loses nor repeats it";
         } else {
             EXPECT_FALSE(Orvel::AdsManager::GetNoAdsForcedStatus()) << "an advert-free period runs";
