@@ -1,6 +1,9 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/charges/UIChargesRewardPanel.h"
+#include "screens/charges/UIDoubleChargeLimited.h"
+#include "screens/charges/UINoChargesLeftPopup.h"
 #include "screens/countdown/UITimeChallengeCountdown.h"
 #include "screens/hub/UIChallengeSelectionPanel.h"
 #include "screens/hub/UICurrencyView.h"
@@ -18,6 +21,10 @@
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
 #include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/rewards/SpinningWheelPanel.h"
+#include "screens/rewards/UIGoldInstantPopup.h"
+#include "screens/rewards/UIGoldRewardPanel.h"
+#include "screens/rewards/UISplinePanel.h"
 #include "screens/settings/UISettingsPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
@@ -44,6 +51,23 @@ void RegisterHubScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The reward panels, the wheel, the charge popups and the coin flight with its pooled coins.
+void RegisterRewardScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIGoldRewardPanel>("UIGoldRewardPanel");
+    registry.Register<UIOrvelQuestRewardPanel>("UIOrvelQuestRewardPanel");
+    registry.Register<UIRewardPanelCaseAdd>("UIRewardPanelCaseAdd");
+    registry.Register<UIGoldInstantPopup>("UIGoldInstantPopup");
+    registry.Register<SpinningWheelPanel>("SpinningWheelPanel");
+    registry.Register<UISplinePanel>("UISplinePanel");
+    registry.Register<UINoChargesLeftPopup>("UINoChargesLeftPopup");
+    registry.Register<UIChargesRewardPanel>("UIChargesRewardPanel");
+    registry.Register<UIDoubleChargeLimited>("UIDoubleChargeLimited");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -63,6 +87,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIBackgroundPanel>("UIBackgroundPanel");
     registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
+    RegisterRewardScreens(registry);
 }
 
 } // namespace Orvel

@@ -9,6 +9,7 @@
 #include "ui/carousel/UICarouselMenuPanel.h"
 #include "ui/controls/ButtonAnimationStateController.h"
 #include "ui/controls/ButtonSoundHandler.h"
+#include "ui/controls/RVButtonView.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIButtonInfoView.h"
 #include "ui/controls/UIImageButtonView.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/UIToggleButton.h"
 #include "ui/controls/idle/TabsController.h"
 #include "ui/controls/idle/UIButtonWithInfo.h"
+#include "ui/controls/idle/WatchAdButton.h"
 #include "ui/icons/CurrencyIconsRegistry.h"
 #include "ui/icons/FingerIconRegistry.h"
 #include "ui/icons/HintIconsRegistry.h"
@@ -39,8 +41,10 @@
 #include "ui/popups/UIBasePopup.h"
 #include "ui/popups/UISimplePopup.h"
 #include "ui/widgets/BookScreenshotTaker.h"
+#include "ui/widgets/GoldDisplayTarget.h"
 #include "ui/widgets/ImageLoader.h"
 #include "ui/widgets/SimpleVirtualListController.h"
+#include "ui/widgets/SplinePath.h"
 #include "ui/widgets/UICutoutMask.h"
 #include "ui/widgets/UIParticleLayerSorter.h"
 #include "ui/widgets/idle/Blink.h"
@@ -128,6 +132,15 @@ void RegisterCarousel(Engine::ComponentRegistry& registry) {
     registry.Register<MenuCarouselMechanics>("MenuCarouselMechanics");
 }
 
+/// The advert buttons and what coin flights need: paths, their follower and the gold display's mark.
+void RegisterRewardControls(Engine::ComponentRegistry& registry) {
+    registry.Register<RVButtonView>("RVButtonView");
+    registry.Register<WatchAdButton>("WatchAdButton");
+    registry.Register<SplinePath>("SplinePath");
+    registry.Register<SplineFollower>("SplineFollower");
+    registry.Register<GoldDisplayTarget>("GoldDisplayTarget");
+}
+
 } // namespace UiFrameworkRegistration
 
 void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
@@ -136,6 +149,7 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     UiFrameworkRegistration::RegisterNumbersAndIcons(registry);
     UiFrameworkRegistration::RegisterWidgets(registry);
     UiFrameworkRegistration::RegisterCarousel(registry);
+    UiFrameworkRegistration::RegisterRewardControls(registry);
 }
 
 } // namespace Orvel
