@@ -234,6 +234,8 @@ def collar(side, metal="brass", ids=("brassH", "brassV")):
     hi = "#fff6d0" if metal == "brass" else "#9a96b8"
     groove = "#7a4c12" if metal == "brass" else "#0b0914"
     parts = [
+        # the ring shades the glass just inside it
+        f'<rect x="{MID - WALL}" y="{COLLAR_OUT - 1}" width="{2 * WALL}" height="9" fill="url(#collarShade)"/>',
         f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="5" fill="{fill}" '
         f'stroke="{edge}" stroke-width="2.5"/>',
         f'<path d="M{num(x + 5)} {num(y + h / 2)}H{num(x + w - 5)}" stroke="{groove}" stroke-width="2" opacity=".55"/>',
@@ -267,6 +269,7 @@ def metal_defs():
         lin("collarFace", [(0, "#8a5816"), (0.3, "#ffe9a3"), (0.55, "#e9b64b"), (0.8, "#c48a2a"), (1, "#7a4c12")],
             x2=1, y2=0),
         lin("ironFace", [(0, "#1b1828"), (0.3, "#6a6588"), (0.55, "#3a3554"), (1, "#15121f")], x2=1, y2=0),
+        lin("collarShade", [(0, NIGHT, 0.55), (1, NIGHT, 0)]),
         rad("boltFace", [(0, "#a9a4c6"), (0.6, "#4b4666"), (1, "#1d1a2c")], cx=0.4, cy=0.35, r=0.7),
         rad("brassKnob", [(0, "#fff0b3"), (0.6, "#e9b64b"), (1, "#96621a")], cx=0.4, cy=0.35, r=0.7),
     ]
@@ -430,7 +433,8 @@ def tube_piece(name, passages, fixed=False, over=None, hl=None):
 def t_highlights(p):
     # the through tube keeps its glint on the unbroken south side; the branches catch light along their fillets
     if p is WE:
-        return highlights(p, side=-1)
+        streaks, wall = highlights(p, side=-1)
+        return streaks[:1], wall
     side = 1 if p is NE else -1
     return [stroke(p, 5, "#fff", ' stroke-linecap="round" stroke-opacity=".45"', COLLAR_OUT + 6,
                    p.length() - COLLAR_OUT - 6, offset=-14 * side)], []
@@ -479,9 +483,9 @@ def fluid_layer(passages, prefix, t0=FLUID_END, t1=None):
         return (t0, p.length() - (FLUID_END if t1 is None else t1))
     shape = [stroke(p, 2 * BORE, "#fff", "", *cut(p)) for p in passages]
     defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2)]
-    inner = ["".join(stroke(p, 2 * BORE, "#9c9aa6", "", *cut(p)) for p in passages),
+    inner = ["".join(stroke(p, 2 * BORE, "#8f8d9c", "", *cut(p)) for p in passages),
              f'<g filter="url(#{prefix}Soft)">'
-             + "".join(stroke(p, 2 * BORE - 12, "#d9d8de", "", *cut(p)) for p in passages)
+             + "".join(stroke(p, 2 * BORE - 10, "#d4d3db", "", *cut(p)) for p in passages)
              + "".join(stroke(p, 2 * BORE - 26, "#fff", "", *cut(p)) for p in passages)
              + "".join(stroke(p, 6, "#fff", ' stroke-opacity=".9"', cut(p)[0], cut(p)[1], offset=-11)
                        for p in passages)
@@ -677,19 +681,37 @@ def teleporter():
     cx, cy = TP_C
     p, d, b = neck("n", cy - TP_R)
     defs = metal_defs() + d + [
-        rad("void", [(0, "#c98bff", 0.9), (0.35, "#6339b0"), (0.75, "#2a1550"), (1, "#0a0518")], cx=0.5, cy=0.5,
-            r=0.5),
+        # dark at the heart, where the pair's number is written, and lit round its edge
+        rad("void", [(0, "#1a0d36"), (0.45, "#2a1550"), (0.78, "#6339b0"), (0.93, "#b58cf0"), (1, "#4f2a96")],
+            cx=0.5, cy=0.5, r=0.5),
+        rad("stoneFace", [(0.7, "#2e2450"), (0.86, "#4a3c78"), (1, "#221a3c")], cx=TP_C[0], cy=TP_C[1], r=TP_R + 20,
+            user=True),
         lin("stone", [(0, "#5a4a86"), (1, "#2a2045")]),
         shadow("cast", 4, 6, 0.6),
         blur("soft", 2.5),
         blur("glowb", 6),
     ]
     body = [f'<g filter="url(#cast)"><circle cx="{cx}" cy="{cy}" r="{TP_R + 16}" fill="#000"/></g>'] + list(b)
+    body += highlights(p, COLLAR_OUT + 4, p.length() - 8)[0]
     body += [
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 9}" fill="none" stroke="#140b2a" stroke-width="22"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 9}" fill="none" stroke="url(#stone)" stroke-width="18"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 9}" fill="none" stroke="url(#stoneFace)" stroke-width="18"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R}" fill="url(#void)"/>',
     ]
+    # the ring is laid in eight carved stones
+    for k in range(8):
+        a = math.radians(k * 45)
+        x0, y0 = cx + TP_R * math.cos(a), cy + TP_R * math.sin(a)
+        x1, y1 = cx + (TP_R + 18) * math.cos(a), cy + (TP_R + 18) * math.sin(a)
+        body.append(f'<path d="M{num(x0)} {num(y0)}L{num(x1)} {num(y1)}" stroke="#100820" stroke-width="2.5"/>'
+                    f'<path d="M{num(x0 + 1.5)} {num(y0 + 1.5)}L{num(x1 + 1.5)} {num(y1 + 1.5)}" stroke="#6a58a8" '
+                    'stroke-width="1" opacity=".5"/>')
+    rnd = random.Random(21)
+    for _ in range(14):
+        a = rnd.uniform(0, 2 * math.pi)
+        r = rnd.uniform(8, TP_R - 10)
+        body.append(f'<circle cx="{num(cx + r * math.cos(a))}" cy="{num(cy + r * math.sin(a))}" '
+                    f'r="{num(rnd.uniform(0.8, 1.8))}" fill="#fff3c4" opacity="{num(rnd.uniform(.4, .9))}"/>')
     # a swirl of light spirals into the portal
     for k in range(3):
         a0 = k * 120
@@ -701,7 +723,7 @@ def teleporter():
             pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
         d_ = "M" + " ".join(f"{num(x)} {num(y)}" for x, y in pts)
         body.append(f'<path d="{d_}" fill="none" stroke="#e3c8ff" stroke-width="4" stroke-linecap="round" '
-                    'opacity=".45" filter="url(#soft)"/>')
+                    'opacity=".3" filter="url(#soft)"/>')
     # runes carved round the ring
     for k in range(8):
         a = k * 45 + 22.5
@@ -713,9 +735,10 @@ def teleporter():
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R - 1}" fill="none" stroke="{BRASS_EDGE}" stroke-width="3"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R - 1}" fill="none" stroke="#e9b64b" stroke-width="1.5"/>',
         collar("N"),
-    ]  + highlights(p, COLLAR_OUT + 4, p.length() - 6)[0]
+    ]
     write("pieces", "teleporter", CELL, CELL, defs, body)
-    defs = [rad("g", [(0, "#fff", 0.85), (0.45, "#fff", 0.45), (0.75, "#fff", 0.12), (1, "#fff", 0)]),
+    # brightest round the portal's edge, so the number on its heart stays clear
+    defs = [rad("g", [(0, "#fff", 0.3), (0.5, "#fff", 0.45), (0.66, "#fff", 0.7), (0.8, "#fff", 0.25), (1, "#fff", 0)]),
             blur("soft", 3)]
     body = [f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 30}" fill="url(#g)"/>']
     for k in range(3):
@@ -738,7 +761,7 @@ def rune(d):
 
 RUNES = [rune(d) for d in ("M0 5V-5M-4-1L0-5 4-1", "M-4 0A4 4 0 1 0 4 0A4 4 0 1 0-4 0M0 0h.1", "M-4 4L0-5 4 4z",
                            "M0-5L4 0 0 5-4 0z", "M-4-5Q1 0-4 5M4-5Q-1 0 4 5", "M0-5V5M-4-3H4M-3 3H3",
-                           "M-4 5V-1A4 4 0 0 1 4-1V5", "M-4-5L0 0 4-5M0 0V5")]
+                           "M-3 0L0-5 3 0zM0 0V5M-2.5 2.5H2.5", "M-5-4L-1 0-5 4M0-4L4 0 0 4")]
 
 
 # ---------------------------------------------------------------- symbols
