@@ -340,6 +340,11 @@ def fixed_plate(passages, prefix):
         mask(f"{prefix}Channel", ['<rect width="192" height="192" fill="#fff"/>'] +
              [stroke(p, 2 * WALL + 10, "#000") for p in passages]),
         shadow(f"{prefix}PlateCast", 3, 4, 0.6),
+        # brushed iron: fine streaks along one way
+        f'<filter id="{prefix}Brushed" filterUnits="userSpaceOnUse" x="0" y="0" width="192" height="192" '
+        'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.9 0.02" numOctaves="2" '
+        'seed="4"/><feColorMatrix values="0 0 0 0 0.8  0 0 0 0 0.78  0 0 0 0 0.95  0 0 0 -1.2 0.75"/></filter>',
+        lin(f"{prefix}Bevel", [(0, "#fff", 0.16), (0.08, "#fff", 0), (0.92, "#000", 0), (1, "#000", 0.3)]),
     ]
     body = [
         f'<g mask="url(#{prefix}Channel)">'
@@ -347,6 +352,9 @@ def fixed_plate(passages, prefix):
         f'filter="url(#{prefix}PlateCast)"/>'
         f'<rect x="{m}" y="{m}" width="{CELL - 2 * m}" height="{CELL - 2 * m}" rx="14" fill="url(#{prefix}Plate)" '
         f'stroke="url(#{prefix}PlateRim)" stroke-width="3"/>'
+        f'<rect x="{m}" y="{m}" width="{CELL - 2 * m}" height="{CELL - 2 * m}" rx="14" filter="url(#{prefix}Brushed)" '
+        'opacity=".07"/>'
+        f'<rect x="{m}" y="{m}" width="{CELL - 2 * m}" height="{CELL - 2 * m}" rx="14" fill="url(#{prefix}Bevel)"/>'
         f'<rect x="{m + 7}" y="{m + 7}" width="{CELL - 2 * m - 14}" height="{CELL - 2 * m - 14}" rx="9" fill="none" '
         'stroke="#0b0914" stroke-width="2" opacity=".6"/>'
         + "".join(stroke(p, 2 * WALL + 10, "none") for p in passages) + "</g>",
@@ -776,8 +784,10 @@ def symbol(name, glyph):
     write("pieces", name, s, s, defs, body)
 
 
-FLAME = ('<path d="M2-36C8-22 24-14 24 6 24 22 13 34-1 34-16 34-26 22-26 8-26-4-19-12-13-17-13-8-9-2-3 0-6-14-4-26 2-36z"/>'
-         '<path d="M0 6C5 12 9 16 9 22 9 28 5 31 0 31-5 31-9 27-9 22-9 16-4 12 0 6z" fill="#000" fill-opacity=".18"/>')
+FLAME = ('<path d="M2-38C6-26 20-20 20-4 25-10 25-16 22-23 33-12 33 6 27 17 21 30 11 36 0 36-11 36-23 30-28 16'
+         '-33 3-30-9-21-19-22-10-19-3-15 1-16-14-9-26 2-38z"/>'
+         '<path d="M1 4C6 12 12 15 12 23 12 29 7 33 0 33-7 33-12 29-12 23-12 17-6 14-5 6-2 10 0 11 1 4z" '
+         'fill="#000" fill-opacity=".2"/>')
 LEAF = ('<path d="M-26 30C-30 0-14-30 28-32 30 6 8 30-26 30z"/>'
         '<path d="M-22 26C-8 10 4-2 18-18" fill="none" stroke="#000" stroke-opacity=".22" stroke-width="4" '
         'stroke-linecap="round"/>')
@@ -810,12 +820,18 @@ def board_frame():
         lin("woodShade", [(0, "#fff", 0.14), (0.5, "#fff", 0), (1, "#000", 0.25)], x1=0, y1=0, x2=1, y2=1),
         shadow("cast", 6, 6, 0.65, s, s),
         blur("lip", 4, s, s),
-        '<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
+        # grain along each side: across for the top and bottom, down for the sides, mitred at the corners
+        '<filter id="grainH" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
         'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.02 0.3" numOctaves="3" '
         'seed="5"/><feColorMatrix values="0 0 0 0 0.13  0 0 0 0 0.06  0 0 0 0 0.03  0 0 0 -2.4 1.25"/></filter>',
+        '<filter id="grainV" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
+        'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.3 0.02" numOctaves="3" '
+        'seed="8"/><feColorMatrix values="0 0 0 0 0.13  0 0 0 0 0.06  0 0 0 0 0.03  0 0 0 -2.4 1.25"/></filter>',
         mask("ring", [f'<rect x="{o}" y="{o}" width="{s - 2 * o}" height="{s - 2 * o}" rx="22" fill="#fff"/>',
                       f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="8" fill="#000"/>'],
              s, s),
+        f'<clipPath id="acrossSides"><path d="M0 0H{s}L{s / 2} {s / 2}ZM0 {s}H{s}L{s / 2} {s / 2}Z"/></clipPath>',
+        f'<clipPath id="downSides"><path d="M0 0V{s}L{s / 2} {s / 2}ZM{s} 0V{s}L{s / 2} {s / 2}Z"/></clipPath>',
         mask("opening", [f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="8" '
                          'fill="#fff"/>'], s, s),
     ]
@@ -824,7 +840,10 @@ def board_frame():
         'filter="url(#cast)"/></g>',
         f'<g mask="url(#ring)">'
         f'<rect width="{s}" height="{s}" fill="{WOOD[1]}"/>'
-        f'<rect width="{s}" height="{s}" filter="url(#grain)" opacity=".85"/>'
+        f'<g clip-path="url(#acrossSides)"><rect width="{s}" height="{s}" filter="url(#grainH)" opacity=".85"/></g>'
+        f'<g clip-path="url(#downSides)"><rect width="{s}" height="{s}" filter="url(#grainV)" opacity=".85"/></g>'
+        f'<path d="M0 0L{inner} {inner}M{s} 0L{s - inner} {inner}M0 {s}L{inner} {s - inner}M{s} {s}L{s - inner} '
+        f'{s - inner}" stroke="{WOOD_EDGE}" stroke-width="2" opacity=".8"/>'
         f'<rect width="{s}" height="{s}" fill="url(#woodShade)"/>'
         "</g>",
         # brass mouldings outside and round the opening
