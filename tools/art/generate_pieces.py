@@ -41,6 +41,7 @@ COLLAR_OUT = 22    # ... and ends here
 STUB = 20          # straight run at each opening of a curve, under its collar
 RADIUS = MID - STUB  # centre-line radius of a curve
 FLUID_END = 16     # fluid starts this far in from the edge, hidden under the collar
+TURN_R = 80        # the socket's turning groove
 STRAP_AT = 42      # a fixed piece's brackets sit this far along the tube from each opening
 
 
@@ -480,6 +481,9 @@ def socket():
         "</g>",
         f'<rect x="{m + 1}" y="{m + 1}" width="{CELL - 2 * m - 2}" height="{CELL - 2 * m - 2}" rx="{r - 1}" fill="none" '
         'stroke="url(#rim)" stroke-width="2.5"/>',
+        # a faint round groove: the slot holds a piece that turns
+        f'<circle cx="{MID}" cy="{MID + 1.5}" r="{TURN_R}" fill="none" stroke="#6a58a8" stroke-width="1.5" opacity=".22"/>',
+        f'<circle cx="{MID}" cy="{MID}" r="{TURN_R}" fill="none" stroke="{NIGHT}" stroke-width="3" opacity=".35"/>',
     ]
     write("pieces", "cell_socket", CELL, CELL, defs, body)
 
