@@ -494,15 +494,18 @@ def fluid_layer(passages, prefix, t0=FLUID_END, t1=None):
     def cut(p):
         return (t0, p.length() - (FLUID_END if t1 is None else t1))
     shape = [stroke(p, 2 * BORE, "#fff", "", *cut(p)) for p in passages]
-    defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2)]
-    inner = ["".join(stroke(p, 2 * BORE, "#8f8d9c", "", *cut(p)) for p in passages),
+    defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2), blur(f"{prefix}Halo", 7)]
+    # the potion glows: a soft halo spills round the glass onto the board
+    halo = (f'<g filter="url(#{prefix}Halo)" opacity=".38">'
+            + "".join(stroke(p, 2 * WALL + 18, "#fff", "", cut(p)[0] + 4, cut(p)[1] - 4) for p in passages) + "</g>")
+    inner = ["".join(stroke(p, 2 * BORE, "#a9a7b5", "", *cut(p)) for p in passages),
              f'<g filter="url(#{prefix}Soft)">'
              + "".join(stroke(p, 2 * BORE - 10, "#d4d3db", "", *cut(p)) for p in passages)
              + "".join(stroke(p, 2 * BORE - 26, "#fff", "", *cut(p)) for p in passages)
              + "".join(stroke(p, 6, "#fff", ' stroke-opacity=".9"', cut(p)[0], cut(p)[1], offset=-11)
                        for p in passages)
              + "</g>"]
-    return defs, [f'<g mask="url(#{prefix}Shape)">' + "".join(inner) + "</g>"]
+    return defs, [halo, f'<g mask="url(#{prefix}Shape)">' + "".join(inner) + "</g>"]
 
 
 def fluids():
@@ -518,10 +521,14 @@ def bubble_layer(p, seed):
     rnd = random.Random(seed)
     total = p.length()
     parts = []
-    t = FLUID_END + 10
-    while t < total - FLUID_END - 8:
-        x, y, nx, ny = p.at(t)
+    # the layer lies over the piece, so the bubbles keep clear of the collars
+    t = COLLAR_OUT + 6
+    while True:
         r = rnd.choice((3, 4, 5, 6, 8, 10))
+        t += r
+        if t > total - COLLAR_OUT - r - 3:
+            break
+        x, y, nx, ny = p.at(t)
         off = rnd.uniform(-(BORE - r - 2), BORE - r - 2)
         cx, cy = x + nx * off, y + ny * off
         parts.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{r}" fill="#fff" fill-opacity=".28" stroke="#fff" '
@@ -529,12 +536,12 @@ def bubble_layer(p, seed):
         if r >= 6:
             parts.append(f'<circle cx="{num(cx - r * 0.35)}" cy="{num(cy - r * 0.35)}" r="{num(r * 0.28)}" fill="#fff"/>')
         # a speck or two between the bubbles
-        sx = x + nx * rnd.uniform(-BORE + 5, BORE - 5)
-        sy = y + ny * rnd.uniform(-BORE + 5, BORE - 5)
+        u = rnd.uniform(-BORE + 5, BORE - 5)
+        sx, sy = x + nx * u, y + ny * u
         parts.append(f'<circle cx="{num(sx)}" cy="{num(sy)}" r="1.6" fill="#fff" opacity=".8"/>')
-        t += r * 2 + rnd.uniform(6, 14)
-    glow = stroke(p, 2 * BORE - 10, "#fff", ' stroke-opacity=".22"', FLUID_END, total - FLUID_END)
-    defs = [mask("shape", [stroke(p, 2 * BORE, "#fff", "", FLUID_END, total - FLUID_END)]), blur("soft", 5)]
+        t += r + rnd.uniform(6, 14)
+    glow = stroke(p, 2 * BORE - 10, "#fff", ' stroke-opacity=".22"', COLLAR_OUT + 4, total - COLLAR_OUT - 4)
+    defs = [mask("shape", [stroke(p, 2 * BORE, "#fff", "", COLLAR_OUT, total - COLLAR_OUT)]), blur("soft", 5)]
     return defs, [f'<g mask="url(#shape)"><g filter="url(#soft)">{glow}</g>' + "".join(parts) + "</g>"]
 
 
@@ -669,8 +676,9 @@ def exit_vessel():
         collar("N"),
     ] + highlights(p, COLLAR_OUT + 4, p.length() - 18)[0]
     write("pieces", "exit", CELL, CELL, defs, body)
-    defs = [blur("soft", 4), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#fff"/>'])]
-    body = [f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#bcbac4"/>'
+    defs = [blur("soft", 4), blur("halo", 9), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#fff"/>'])]
+    body = [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 12}" fill="#fff" opacity=".3" filter="url(#halo)"/>',
+            f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#bcbac4"/>'
             f'<g filter="url(#soft)"><circle cx="{cx - 4}" cy="{cy - 4}" r="{EXIT_R - 7}" fill="#fff"/></g>'
             f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R - 7}" fill="none" stroke="#fff" stroke-width="2.5" opacity=".7"/>'
             '</g>']
