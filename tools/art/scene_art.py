@@ -381,8 +381,9 @@ def candle(x, base, height=70, glow=True):
         f'<path d="M{x - 24} {base}h48l-6-10h-36z" fill="url(#knob)" stroke="{BRASS_EDGE}" stroke-width="2"/>',
         f'<rect x="{x - 12}" y="{base - 10 - height}" width="24" height="{height}" rx="4" fill="#efe2c0"/>',
         f'<rect x="{x + 4}" y="{base - 10 - height}" width="6" height="{height}" fill="#c9b88e" opacity=".6"/>',
-        f'<path d="M{x - 12} {base - 8 - height}q4 14 8 4t8 8" fill="none" stroke="#fff6e0" stroke-width="4" '
-        'stroke-linecap="round"/>',
+        # wax runs down from the rim
+        f'<path d="M{x - 12} {base - 10 - height}h24v6q-3 0-3 4v10a2.5 2.5 0 0 1-5 0v-12q0-2-3-2t-3 2v18a2.5 2.5 0 0 1-5 0'
+        f'v-22q0-4-5-4z" fill="#fff6e0"/>',
         f'<path d="M{x} {base - 12 - height}v-6" stroke="#2a160c" stroke-width="2"/>',
         f'<path d="M{x} {base - height - 46}Q{x + 11} {base - height - 28} {x} {base - height - 16}'
         f'Q{x - 11} {base - height - 28} {x} {base - height - 46}z" fill="#ffd36a"/>',
@@ -390,6 +391,51 @@ def candle(x, base, height=70, glow=True):
         f'Q{x - 5} {base - height - 26} {x} {base - height - 36}z" fill="#fff6dc"/>',
     ]
     return "".join(out)
+
+
+def crystal_ball(x, base):
+    return (f'<g transform="translate({x} {base})">'
+            '<circle cy="-44" r="58" fill="url(#orbGlow)"/>'
+            '<ellipse cy="-2" rx="34" ry="6" fill="#0a0518" opacity=".5"/>'
+            f'<path d="M-26 0L-18-18H18L26 0z" fill="url(#knob)" stroke="{BRASS_EDGE}" stroke-width="2.5"/>'
+            '<circle cy="-46" r="32" fill="url(#orb)" stroke="#c4d8f5" stroke-opacity=".6" stroke-width="2.5"/>'
+            '<path d="M-18-60A22 22 0 0 1-4-70" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" '
+            'opacity=".6"/>'
+            '<circle cx="8" cy="-40" r="2" fill="#fff3c4"/><circle cx="-6" cy="-32" r="1.4" fill="#fff3c4"/>'
+            '<circle cx="12" cy="-54" r="1.2" fill="#fff3c4"/></g>')
+
+
+def snowflake(x, y, r, op):
+    arms = []
+    for k in range(6):
+        a = math.radians(k * 60)
+        ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
+        arms.append(f"M{num(x)} {num(y)}L{num(ex)} {num(ey)}")
+        for t, b in ((0.55, 0.32),):
+            px, py = x + math.cos(a) * r * t, y + math.sin(a) * r * t
+            for s in (-1, 1):
+                c = a + s * math.radians(50)
+                arms.append(f"M{num(px)} {num(py)}l{num(math.cos(c) * r * b)} {num(math.sin(c) * r * b)}")
+    return (f'<path d="{"".join(arms)}" fill="none" stroke="#eef4ff" stroke-width="{num(max(1.5, r / 7))}" '
+            f'stroke-linecap="round" opacity="{num(op)}"/>')
+
+
+def cobweb(x, y, size, flip=1):
+    """A few threads strung across a corner."""
+    lines = []
+    for k in range(5):
+        a = math.radians(k * 22.5)
+        lines.append(f"M{x} {y}l{num(flip * math.cos(a) * size)} {num(math.sin(a) * size)}")
+    for r in (0.35, 0.6, 0.85):
+        pts = []
+        for k in range(5):
+            a = math.radians(k * 22.5)
+            pts.append((x + flip * math.cos(a) * size * r, y + math.sin(a) * size * r))
+        d = f"M{num(pts[0][0])} {num(pts[0][1])}" + "".join(
+            f"Q{num((a[0] + b[0]) / 2 - flip * 4 * r)} {num((a[1] + b[1]) / 2 - 4 * r)} {num(b[0])} {num(b[1])}"
+            for a, b in zip(pts, pts[1:]))
+        lines.append(d)
+    return (f'<path d="{"".join(lines)}" fill="none" stroke="#c9c2e0" stroke-width="1.3" opacity=".16"/>')
 
 
 def hourglass(x, base):
@@ -404,7 +450,7 @@ def hourglass(x, base):
             f'<path d="M-24-86V-12M24-86V-12" stroke="#3b2116" stroke-width="4"/></g>')
 
 
-def skull_free_mortar(x, base):
+def mortar(x, base):
     """A stone mortar with its pestle."""
     return (f'<g transform="translate({x} {base})">'
             '<ellipse cy="-2" rx="40" ry="7" fill="#0a0518" opacity=".5"/>'
@@ -513,6 +559,9 @@ def workshop(winter):
         rad("vig", [(0.55, NIGHT, 0), (1, NIGHT, 0.75)], r=0.75),
         rad("candleGlow", [(0, GLOW, 0.45), (0.4, GLOW, 0.12), (1, GLOW, 0)]),
         lin("beam", [(0, "#c9c2ff", 0.07), (1, "#c9c2ff", 0)]),
+        rad("orb", [(0, "#e3c8ff", 0.9), (0.45, "#9a6be0", 0.7), (1, "#2a1550", 0.9)], cx=0.42, cy=0.4, r=0.6),
+        rad("frostVig", [(0.6, "#dfe9ff", 0), (0.9, "#dfe9ff", 0.06), (1, "#dfe9ff", 0.16)], r=0.72),
+        rad("orbGlow", [(0, "#c98bff", 0.3), (1, "#c98bff", 0)]),
         lin("floorShade", [(0, NIGHT, 0), (1, NIGHT, 0.55)]),
         blur("soft8", 8),
         blur("soft12", 12),
@@ -544,6 +593,8 @@ def workshop(winter):
     body.append(row)
     body.append(bottle(162, SHELF_Y, "round", POTION["red"], 0.62))
     body.append(bottle(226, SHELF_Y, "vial", POTION["amber"], 0.62))
+    body.append(cobweb(0, 0, 110))
+    body.append(cobweb(W, 0, 80, flip=-1))
     body.append(hourglass(858, SHELF_Y))
     body.append(bottle(930, SHELF_Y, "tall", POTION["blue"], 0.62))
     body.append(bottle(1010, SHELF_Y, "round", POTION["violet"], 0.68))
@@ -561,7 +612,8 @@ def workshop(winter):
     body.append(bottle(150, by, "flat", POTION["green"], 0.62))
     body.append(bottle(218, by, "vial", POTION["violet"], 0.58))
     body.append(scroll(330, by))
-    body.append(skull_free_mortar(760, by))
+    body.append(crystal_ball(660, by))
+    body.append(mortar(770, by))
     body.append(bottle(860, by, "tall", POTION["amber"], 0.56))
     body.append(bottle(936, by, "round", POTION["red"], 0.64))
     body.append(candle(1020, by, 48))
@@ -569,5 +621,11 @@ def workshop(winter):
     if winter:
         body.append(garland(-20, 1100, by + 4, rnd))
         body.append(f'<rect width="{W}" height="{H}" fill="#3a6ab0" opacity=".07"/>')
+        # frost creeps in from the corners of the room, and a few flakes drift by the edges
+        body.append(f'<rect width="{W}" height="{H}" fill="url(#frostVig)"/>')
+        for x, y, r, op in ((40, 560, 14, .35), (1030, 700, 11, .3), (60, 1500, 9, .25), (1040, 1280, 13, .3),
+                            (30, 1900, 10, .25), (1050, 1960, 8, .25), (300, 2300, 12, .3), (820, 2260, 10, .28),
+                            (560, 2360, 8, .22)):
+            body.append(snowflake(x, y, r, op))
     body.append(f'<rect width="{W}" height="{H}" fill="url(#vig)"/>')
     return W, H, defs, body
