@@ -286,9 +286,13 @@ def glass(passages, prefix, shadow_ok=True, highlight=None):
         mask(f"{prefix}Bore", bore),
         mask(f"{prefix}NotBore", ['<rect width="192" height="192" fill="#fff"/>'] +
              [stroke(p, 2 * BORE, "#000") for p in passages]),
-        mask(f"{prefix}Edge", [f'<g filter="url(#{prefix}Soft)">'] + [stroke(p, 2 * BORE + 4, "#fff") for p in passages]
-             + [stroke(p, 2 * BORE - 22, "#000") for p in passages] + ["</g>"]),
-        blur(f"{prefix}Soft", 4),
+        # the band along the real walls of the bore: the bore less the bore shrunk by 11 px (so that where passages
+        # meet, as in a T, no wall is shaded that is not there)
+        mask(f"{prefix}Edge", [stroke(p, 2 * BORE + 4, "#fff") for p in passages]
+             + [f'<g filter="url(#{prefix}Shrink)">'] + [stroke(p, 2 * BORE, "#000") for p in passages] + ["</g>"]),
+        f'<filter id="{prefix}Shrink" filterUnits="userSpaceOnUse" x="0" y="0" width="192" height="192" '
+        'color-interpolation-filters="sRGB"><feMorphology operator="erode" radius="11"/>'
+        '<feGaussianBlur stdDeviation="4"/></filter>',
         shadow(f"{prefix}Cast", 3.5, 5, 0.55),
     ]
     body = []
@@ -494,16 +498,19 @@ def fluid_layer(passages, prefix, t0=FLUID_END, t1=None):
     def cut(p):
         return (t0, p.length() - (FLUID_END if t1 is None else t1))
     shape = [stroke(p, 2 * BORE, "#fff", "", *cut(p)) for p in passages]
-    defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2), blur(f"{prefix}Halo", 7)]
-    # the potion glows: a soft halo spills round the glass onto the board
-    halo = (f'<g filter="url(#{prefix}Halo)" opacity=".38">'
-            + "".join(stroke(p, 2 * WALL + 18, "#fff", "", cut(p)[0] + 4, cut(p)[1] - 4) for p in passages) + "</g>")
-    inner = ["".join(stroke(p, 2 * BORE, "#a9a7b5", "", *cut(p)) for p in passages),
+    defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2), blur(f"{prefix}Halo", 5),
+            mask(f"{prefix}Out", ['<rect width="192" height="192" fill="#fff"/>']
+                 + [stroke(p, 2 * BORE, "#000", "", *cut(p)) for p in passages])]
+    # the potion glows: a soft halo spills round the glass onto the board (never over the fluid itself)
+    halo = (f'<g mask="url(#{prefix}Out)"><g filter="url(#{prefix}Halo)" opacity=".42">'
+            + "".join(stroke(p, 2 * WALL + 14, "#fff", "", cut(p)[0] + 4, cut(p)[1] - 4) for p in passages)
+            + "</g></g>")
+    # the shading is in the alpha: thinner towards the walls, where the dark floor shows through, full in the middle.
+    # Parts of one piece that overlap (the branches of a T) then never show their edges on each other.
+    inner = ["".join(stroke(p, 2 * BORE, "#fff", ' stroke-opacity=".74"', *cut(p)) for p in passages),
              f'<g filter="url(#{prefix}Soft)">'
-             + "".join(stroke(p, 2 * BORE - 10, "#d4d3db", "", *cut(p)) for p in passages)
-             + "".join(stroke(p, 2 * BORE - 26, "#fff", "", *cut(p)) for p in passages)
-             + "".join(stroke(p, 6, "#fff", ' stroke-opacity=".9"', cut(p)[0], cut(p)[1], offset=-11)
-                       for p in passages)
+             + "".join(stroke(p, 2 * BORE - 10, "#fff", ' stroke-opacity=".6"', *cut(p)) for p in passages)
+             + "".join(stroke(p, 2 * BORE - 24, "#fff", "", *cut(p)) for p in passages)
              + "</g>"]
     return defs, [halo, f'<g mask="url(#{prefix}Shape)">' + "".join(inner) + "</g>"]
 
