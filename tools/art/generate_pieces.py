@@ -895,6 +895,7 @@ def corner_gem(x, y):
 
 
 # ---------------------------------------------------------------- the workshop
+sys.dont_write_bytecode = True  # keep the source tree clean of caches
 from scene_art import workshop  # noqa: E402  (the backdrops are long; they live beside this file)
 
 
