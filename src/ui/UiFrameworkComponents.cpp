@@ -4,6 +4,9 @@
 #include "screens/common/LevelButtonBase.h"
 #include "screens/common/UIBlackScreenPanel.h"
 #include "toolkit/ui/idle/UIButtonView.h"
+#include "ui/carousel/MenuCarouselMechanics.h"
+#include "ui/carousel/UICarouselMenuItem.h"
+#include "ui/carousel/UICarouselMenuPanel.h"
 #include "ui/controls/ButtonAnimationStateController.h"
 #include "ui/controls/ButtonSoundHandler.h"
 #include "ui/controls/UIButton.h"
@@ -118,6 +121,13 @@ void RegisterWidgets(Engine::ComponentRegistry& registry) {
     registry.Register<BonusActionButtonSelector>("BonusActionButtonSelector");
 }
 
+// The main hub's carousel of pages.
+void RegisterCarousel(Engine::ComponentRegistry& registry) {
+    registry.Register<UICarouselMenuPanel>("UICarouselMenuPanel");
+    registry.Register<UICarouselMenuItem>("UICarouselMenuItem");
+    registry.Register<MenuCarouselMechanics>("MenuCarouselMechanics");
+}
+
 } // namespace UiFrameworkRegistration
 
 void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
@@ -125,6 +135,7 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     UiFrameworkRegistration::RegisterControls(registry);
     UiFrameworkRegistration::RegisterNumbersAndIcons(registry);
     UiFrameworkRegistration::RegisterWidgets(registry);
+    UiFrameworkRegistration::RegisterCarousel(registry);
 }
 
 } // namespace Orvel

@@ -70,12 +70,16 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    Emit(EmitParams{}, count);
+}
+
+void ParticleSystem::Emit(const EmitParams& params, int count) {
     for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < m_Settings.maxParticles; ++i) {
-        EmitOne();
+        EmitOne(params);
     }
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(const EmitParams& params) {
     Random& random = GetRuntime().GetRandom();
     Particle p;
     p.lifetime = std::max(ParticleSystemDetail::MIN_LIFETIME,
@@ -104,12 +108,22 @@ void ParticleSystem::EmitOne() {
     Vec2 along{std::cos(heading), std::sin(heading)};
     if (m_Settings.space == SimulationSpace::World) {
         const Affine2& toWorld = GetObject().LocalToWorld();
-        p.position = toWorld.Apply(p.position);
+        // A given position replaces the object's place; the shape's offset still turns with the object.
+        p.position = params.position ? toWorld.ApplyVector(p.position) : toWorld.Apply(p.position);
         const Vec2 turned = toWorld.ApplyVector(along);
         const float length = turned.Length();
         along = length > 0 ? turned / length : along;
     }
     p.velocity = along * speed;
+    if (params.position) {
+        p.position = params.applyShapeToPosition ? *params.position + p.position : *params.position;
+    }
+    p.angularVelocity = params.angularVelocity.value_or(p.angularVelocity);
+    p.rotation = params.rotation.value_or(p.rotation);
+    p.lifetime = std::max(ParticleSystemDetail::MIN_LIFETIME, params.startLifetime.value_or(p.lifetime));
+    p.size = params.startSize.value_or(p.size);
+    p.velocity = params.velocity.value_or(p.velocity);
+    p.color = params.startColor.value_or(p.color);
     m_Particles.push_back(p);
 }
 

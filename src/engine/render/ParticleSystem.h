@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,19 @@ struct Particle {
     float lifetime = 1;
 };
 
+/// What one emission call sets for its particles instead of the system's settings; unset values keep them. The
+/// position is in the system's simulation space; without `applyShapeToPosition` particles start exactly there.
+struct EmitParams {
+    std::optional<Vec2> position;
+    bool applyShapeToPosition = true;
+    std::optional<float> angularVelocity;
+    std::optional<float> rotation;
+    std::optional<float> startLifetime;
+    std::optional<float> startSize;
+    std::optional<Vec2> velocity;
+    std::optional<Color> startColor;
+};
+
 /// A small 2-D emitter: a steady rate and a burst per cycle, from a point, a circle or a rectangle, moving under
 /// gravity, growing and fading over their lives. Ranges are (least, most) pairs, drawn from the runtime's random
 /// source so that a run repeats exactly. Angles are degrees counter-clockwise from the right.
@@ -90,6 +104,8 @@ public:
     bool IsAlive() const { return m_Emitting || !m_Particles.empty(); }
     /// Emits particles now, whatever the state.
     void Emit(int count);
+    /// Emits particles now with some values given by the caller.
+    void Emit(const EmitParams& params, int count);
     /// Advances by a time step (the frame does this with its scaled time).
     void Simulate(float seconds);
 
@@ -108,7 +124,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    void EmitOne();
+    void EmitOne(const EmitParams& params);
 
     ParticleSettings m_Settings;
     SpriteReference m_Sprite;

@@ -2,8 +2,10 @@
 
 #include "engine/EngineComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "puzzle/PuzzleComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
+#include "shell/ShellComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiFrameworkComponents.h"
 
@@ -14,8 +16,10 @@ void RegisterAllComponentTypes(Engine::ComponentRegistry& registry) {
     ZarnTools::RegisterToolkitComponents(registry);
     RegisterUiFrameworkComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterPuzzleComponents(registry);
     RegisterServicesComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterShellComponents(registry);
 }
 
 } // namespace Orvel

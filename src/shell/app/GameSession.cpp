@@ -8,6 +8,7 @@
 #include "services/core/DesktopServices.h"
 #include "shell/app/AppLinks.h"
 #include "shell/app/ComponentTypes.h"
+#include "shell/driver/GameDriverReporter.h"
 #include "toolkit/core/Statics.h"
 #include "toolkit/core/ToolkitServices.h"
 #include "toolkit/save/SaveManager.h"
@@ -58,6 +59,7 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     Engine::Runtime& runtime = m_Host->GetRuntime();
     runtime.SetService<Platform::PreferenceStore>(m_Store.get());
     runtime.SetService<Platform::DeviceInfo>(m_Device.get());
+    runtime.SetService<Engine::Host>(m_Host.get());
     m_FrameRateTarget = std::make_unique<HostFrameRateTarget>(*m_Host);
     runtime.SetService<IFrameRateTarget>(m_FrameRateTarget.get());
     m_ToolkitServices = std::make_unique<ZarnTools::ToolkitServices>();
@@ -78,6 +80,8 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     };
     services.haptics = !m_Options.headless;
     m_Services = std::make_unique<DesktopServices>(std::move(services));
+    m_DriverReporter = std::make_unique<GameDriverReporter>();
+    runtime.SetService<DriverReporter>(m_DriverReporter.get());
     RegisterComponents();
 }
 

@@ -23,6 +23,7 @@ namespace Orvel {
 
 class DesktopServices;
 class HostFrameRateTarget;
+class GameDriverReporter;
 
 /// How one run of the game is started: by the player's window, or by the driver and journey tests.
 struct SessionOptions {
@@ -41,8 +42,8 @@ struct SessionOptions {
     bool headless = false;
     bool graphics = true;
     bool audio = true;
-    /// The first scene to load.
-    std::string firstScene = "Showcase";
+    /// The first scene to load: the consent scene, which hands over to the global scene.
+    std::string firstScene = "ConsentScene";
 };
 
 /// One run of the game on one profile: it takes the profile, opens the store and the host, registers every
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<ZarnTools::ToolkitServices> m_ToolkitServices;
     std::unique_ptr<DesktopServices> m_Services;
     std::unique_ptr<HostFrameRateTarget> m_FrameRateTarget;
+    std::unique_ptr<GameDriverReporter> m_DriverReporter;
     bool m_Started = false;
     bool m_Offline = false;
     bool m_Quit = false;

@@ -83,7 +83,7 @@ void OrvelApp::InitializeSubSystems() {
     m_QualitySettingsManager.Initialize();
     m_Settings.Setup();
     m_GlobalGameplayCore.Initialize();
-    // The render texture pool starts here when it arrives.
+    m_RenderTextureManager.Initialize();
     m_InAppPurchaseWrapper.PrepareTimedProductsData();
     m_InAppPurchaseWrapper.LoadLocal();
     AdsManager::Instance().Initialize();
@@ -111,7 +111,7 @@ void OrvelApp::UninitializeSubSystems() {
     m_AchievementManager.OnAchivementComplete.RemoveListener(AchievementCompleteListener());
     m_AchievementManager.UnInitialize();
     m_GlobalGameplayCore.UnInitialize();
-    // The render texture pool shuts down here when it arrives.
+    m_RenderTextureManager.UnInitialize();
     m_CountriesIdentifier.UnInitialize();
     m_AvatarManager.UnInitialize();
     AdsManager::Instance().UnInitialize();
@@ -124,7 +124,7 @@ std::optional<int> OrvelApp::GetStartingGameId() const {
 }
 
 void OrvelApp::SetStartingGame(int gameId, int level) {
-    m_GameStartingData = StartingGameData{.Mode = 0, .GameID = gameId, .Level = level, .Stage = 0};
+    m_GameStartingData = std::make_shared<OrvelGameData>(EGameMode::Level, gameId, level, 0);
 }
 
 void OrvelApp::HandleAchievementComplete(const Achievement& /*achievement*/) {

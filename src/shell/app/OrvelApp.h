@@ -21,7 +21,9 @@
 #include "services/device/NotificationsManager.h"
 #include "services/network/NetworkManager.h"
 #include "shell/app/AppLinks.h"
+#include "shell/app/RenderTextureManager.h"
 #include "shell/core/GameplayCore.h"
+#include "shell/games/GameData.h"
 #include "toolkit/device/DeviceManager.h"
 #include "toolkit/quality/QualitySettingsManager.h"
 
@@ -30,14 +32,6 @@ class Object;
 }
 
 namespace Orvel {
-
-/// What the next game starts from: its mode, game id, level and stage.
-struct StartingGameData {
-    int Mode = 0;
-    int GameID = 1;
-    int Level = 0;
-    int Stage = 0;
-};
 
 /// The one app object of the process: it owns every long-lived manager and the next game's starting data, and
 /// fixes the order in which the managers are built, started, saved and shut down.
@@ -59,8 +53,9 @@ public:
     /// Each manager writes its own key.
     void SaveData();
 
-    const std::optional<StartingGameData>& GameStartingData() const { return m_GameStartingData; }
-    void SetGameStartingData(std::optional<StartingGameData> data) { m_GameStartingData = data; }
+    /// The next game's data, shared with the game instance that plays it; none until the progress load.
+    const std::shared_ptr<AGameData>& GameStartingData() const { return m_GameStartingData; }
+    void SetGameStartingData(std::shared_ptr<AGameData> data) { m_GameStartingData = std::move(data); }
     /// The starting data's game id; the standard game without starting data.
     int SelectedGame() const { return m_GameStartingData ? m_GameStartingData->GameID : 1; }
     std::optional<int> GetStartingGameId() const override;
@@ -80,6 +75,7 @@ public:
     Orvel::GameProgressManager& GetGameProgressManager() { return m_GameProgressManager; }
     Orvel::AchievementManager& GetAchievementManager() { return m_AchievementManager; }
     ZarnTools::DeviceManager& GetDeviceManager() { return m_DeviceManager; }
+    Orvel::RenderTextureManager& GetRenderTextureManager() { return m_RenderTextureManager; }
     Orvel::GameplayCore& GetGlobalGameplayCore() { return m_GlobalGameplayCore; }
     Orvel::QualitySettingsManager& GetQualitySettingsManager() { return m_QualitySettingsManager; }
     Orvel::AnalyticsReporter& GetAnalytics() { return m_Analytics; }
@@ -104,7 +100,7 @@ private:
     Orvel::PlayerProfile m_PlayerProfile;
     Orvel::Inventory m_Inventory;
     Orvel::Settings m_Settings;
-    std::optional<StartingGameData> m_GameStartingData;
+    std::shared_ptr<AGameData> m_GameStartingData;
     Orvel::NetworkManager m_NetworkManager;
     Orvel::CalendarManager m_CalendarManager;
     Orvel::GameProgressManager m_GameProgressManager;
@@ -112,7 +108,7 @@ private:
     ZarnTools::DeviceManager m_DeviceManager;
     // The game instances manager joins here when it arrives.
     Engine::Object* m_GameSceneManager = nullptr;
-    // The render texture pool joins here when it arrives.
+    Orvel::RenderTextureManager m_RenderTextureManager;
     Orvel::GameplayCore m_GlobalGameplayCore;
     Orvel::QualitySettingsManager m_QualitySettingsManager;
     Orvel::AnalyticsReporter m_Analytics;

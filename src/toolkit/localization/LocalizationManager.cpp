@@ -76,7 +76,11 @@ void LocalizationManager::OnCreate() {
 }
 
 void LocalizationManager::OnDestroy() {
-    LocalizationState::BeingDestroyed() = true;
+    // A manager that a later scene's manager replaced (the consent scene's) leaves the texts to that one.
+    LocalizationManager* registered = LocalizationState::Instance().Get();
+    if (registered == nullptr || registered == this) {
+        LocalizationState::BeingDestroyed() = true;
+    }
 }
 
 void LocalizationManager::Load() {

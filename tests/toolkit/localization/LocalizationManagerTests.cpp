@@ -138,6 +138,21 @@ TEST_F(LocalizationTest, InstanceIsCreatedOnDemandAndNoneAfterDestruction) {
     EXPECT_EQ(Orvel::LocalizationManager::Instance(), nullptr);
 }
 
+// The consent scene's manager goes after the global scene's has replaced it: the texts stay with the newer one.
+TEST_F(LocalizationTest, ReplacedManagerLeavesTheTextsToItsSuccessor) {
+    store.SetString("localization", "pl_pl");
+    Orvel::LocalizationManager& first = Create();
+    Orvel::LocalizationManager& second = Create();
+    EXPECT_EQ(Orvel::LocalizationManager::Instance(), &second);
+    first.GetObject().Destroy();
+    Frames(1);
+    ASSERT_EQ(Orvel::LocalizationManager::Instance(), &second);
+    EXPECT_EQ(second.GetLocalizedText("play_button"), "Graj");
+    second.GetObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(Orvel::LocalizationManager::Instance(), nullptr);
+}
+
 TEST(LocalizationHelper, KeysOfCurrenciesAndStatistics) {
     EXPECT_EQ(Orvel::LocalizationHelper::GetKeyForCurrency(1), "currency_coins");
     EXPECT_EQ(Orvel::LocalizationHelper::GetKeyForCurrency(3), "currency_energy");

@@ -39,6 +39,8 @@ public:
     Engine::Runtime& Runtime() { return m_Runtime; }
     Platform::MemoryPreferenceStore& Store() { return m_Store; }
     Engine::DataLoader& Loader() { return m_Loader; }
+    /// Where a test registers the component types of the screens it builds, before it builds them.
+    Engine::ComponentRegistry& Registry() { return m_Registry; }
     Engine::Renderer& Renderer() { return *m_Renderer; }
     Engine::SpriteAtlasLibrary& Sprites() { return *m_Sprites; }
     Orvel::LocalizationManager& Localization() { return *m_Localization; }

@@ -1,0 +1,145 @@
+#include "puzzle/camera/LevelAnimationFlowController.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "puzzle/board/PuzzleTypes.h"
+
+namespace Orvel {
+
+void LevelAnimationFlowController::DescribeFields(Engine::Fields& fields) {
+    fields.Required("RenderCam", renderCam);
+    fields.Optional("PrevBGRenderer", prevBGRenderer);
+    fields.Optional("NextBgRenderer", nextBgRenderer);
+    fields.Optional("TweenCameraZoomInTime", TweenCameraZoomInTime);
+    fields.Optional("StartScaleDelay", StartScaleDelay);
+}
+
+void LevelAnimationFlowController::ClearTween(Engine::Handle<Engine::Tween>& tween) {
+    if (Engine::Tween* running = tween.Get()) {
+        running->Kill(false);
+    }
+    tween = {};
+}
+
+void LevelAnimationFlowController::TweenCameraZoom(float orthSize, float duration, Callback onComplete) {
+    ClearTween(m_ZoomTween);
+    Engine::Camera* camera = renderCam.Get();
+    if (camera == nullptr) {
+        return;
+    }
+    const float target = std::clamp(orthSize, minCameraOrthoSize, maxCameraOrthoSize);
+    const Engine::Handle<Engine::Camera> cameraHandle(*camera);
+    Engine::Tween& tween = GetRuntime().Tweens().To<float>(
+        [cameraHandle] { return cameraHandle.Get() != nullptr ? cameraHandle.Get()->OrthographicSize() : 0.0f; },
+        [cameraHandle](const float& size) {
+            if (Engine::Camera* cam = cameraHandle.Get()) {
+                cam->SetOrthographicSize(size);
+            }
+        },
+        target, duration);
+    tween.SetTarget(*this);
+    animationState = ELevelAnimationState::Zoom;
+    tween.OnComplete([this, onComplete = std::move(onComplete)] {
+        m_ZoomTween = {};
+        animationState = ELevelAnimationState::None;
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    m_ZoomTween = Engine::Handle<Engine::Tween>(tween);
+}
+
+void LevelAnimationFlowController::ZoomOutCamera(float zoomMultiplier, float duration, Callback onComplete) {
+    const Engine::Camera* camera = renderCam.Get();
+    const float current = camera != nullptr ? camera->OrthographicSize() : ZOOM_OUT_ORTO_SIZE;
+    TweenCameraZoom(current * zoomMultiplier, duration, std::move(onComplete));
+}
+
+void LevelAnimationFlowController::MoveCamera(Engine::Vec3 position, float duration, Callback onComplete) {
+    ClearTween(m_MoveTween);
+    Engine::Camera* camera = renderCam.Get();
+    if (camera == nullptr) {
+        return;
+    }
+    const Engine::Handle<Engine::Object> moved(camera->GetObject());
+    Engine::Tween& tween = GetRuntime().Tweens().To<Engine::Vec3>(
+        [moved] { return moved.Get() != nullptr ? moved.Get()->WorldPosition() : Engine::Vec3{}; },
+        [moved](const Engine::Vec3& at) {
+            if (Engine::Object* object = moved.Get()) {
+                object->SetWorldPosition(at);
+            }
+        },
+        position, duration);
+    tween.SetTarget(*this);
+    animationState = ELevelAnimationState::Moving;
+    tween.OnComplete([this, onComplete = std::move(onComplete)] {
+        m_MoveTween = {};
+        animationState = ELevelAnimationState::None;
+        // The two backgrounds are mirror images, so each move across continues the picture seamlessly.
+        for (const auto& renderer : {prevBGRenderer, nextBgRenderer}) {
+            if (Engine::SpriteRenderer* background = renderer.Get()) {
+                background->SetFlip(!background->FlipX(), background->FlipY());
+            }
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    m_MoveTween = Engine::Handle<Engine::Tween>(tween);
+}
+
+void LevelAnimationFlowController::PlayLevelAnimation(Engine::Camera& cam, Callback onComplete) {
+    PlayCauldronHideAnimation();
+    const Engine::Handle<Engine::Camera> camera(cam);
+    TweenCameraZoom(ZOOM_OUT_ORTO_SIZE, m_ZoomCameraTime, [this, camera, onComplete = std::move(onComplete)] {
+        const Engine::Camera* cam = camera.Get();
+        const Engine::Vec3 at = cam != nullptr ? cam->GetObject().WorldPosition() : Engine::Vec3{};
+        MoveCamera({m_NewLevelStartOffset(), at.y, at.z}, m_MoveCameraTime, onComplete);
+    });
+}
+
+float LevelAnimationFlowController::FittedOrthographicSize(Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos,
+                                                           float screenWidth, float screenHeight, float minLevelZoom) {
+    const float base = screenHeight / screenWidth * CAMERA_ORTO_SIZE_BASE * 0.5f;
+    const float columns = (topRightPos.x - bottomLeftPos.x) / PIPE_SIZE + 1;
+    const float rows = (topRightPos.y - bottomLeftPos.y) / PIPE_SIZE + 1;
+    const float share = std::max(columns / static_cast<float>(BOARD_COLUMNS), rows / static_cast<float>(BOARD_ROWS));
+    float size = base * share;
+    // One or the other: on a very wide screen the least level zoom wins over the base.
+    if (size < minLevelZoom) {
+        size = minLevelZoom;
+    } else if (size > base) {
+        size = base;
+    }
+    return size;
+}
+
+void LevelAnimationFlowController::PlayZoomInCameraToLevel(Engine::Object& levelRoot, Engine::Vec3 bottomLeftPos,
+                                                           Engine::Vec3 topRightPos, Callback onComplete) {
+    Engine::Camera* camera = renderCam.Get();
+    if (camera == nullptr) {
+        return;
+    }
+    Engine::Object& cameraObject = camera->GetObject();
+    const Engine::Vec3 at = cameraObject.WorldPosition();
+    cameraObject.SetWorldPosition({0, at.y, at.z});
+    levelRoot.SetLocalPosition((bottomLeftPos + topRightPos) * -0.5f);
+    camera->SetOrthographicSize(ZOOM_OUT_ORTO_SIZE);
+    const Engine::Screen& screen = GetRuntime().GetScreen();
+    DefaultCameraOrthSize = FittedOrthographicSize(bottomLeftPos, topRightPos, static_cast<float>(screen.width),
+                                                   static_cast<float>(screen.height), m_MinLevelZoom());
+    TweenCameraZoom(DefaultCameraOrthSize, m_ZoomCameraTime, std::move(onComplete));
+}
+
+void LevelAnimationFlowController::PlayMoveCameraToNextLevel(Callback onComplete) {
+    TweenCameraZoom(ZOOM_OUT_ORTO_SIZE, TweenCameraZoomInTime, std::move(onComplete));
+}
+
+void LevelAnimationFlowController::Cleanup() {
+    ClearTween(m_ZoomTween);
+    ClearTween(m_MoveTween);
+}
+
+} // namespace Orvel

@@ -1,0 +1,32 @@
+#include "puzzle/effects/VFXItem.h"
+
+#include "engine/core/Object.h"
+#include "puzzle/effects/VFXController.h"
+
+namespace Orvel {
+
+void VFXItem::DescribeFields(Engine::Fields& fields) {
+    fields.Optional("WaitTime", m_WaitTime);
+    fields.Optional("VFXType", VFXType);
+    fields.Optional("MaxItemsInPool", MaxItemsInPool);
+}
+
+void VFXItem::Play() {
+    GetObject().SetActive(true);
+    StopRoutine(m_DelayedReleaseRoutine);
+    m_DelayedReleaseRoutine = StartRoutine(ReleaseAfterWait());
+}
+
+void VFXItem::Release() {
+    StopRoutine(m_DelayedReleaseRoutine);
+    if (m_Owner != nullptr) {
+        m_Owner->Release(*this);
+    }
+}
+
+Engine::Routine VFXItem::ReleaseAfterWait() {
+    co_await Engine::Wait::Seconds(m_WaitTime);
+    Release();
+}
+
+} // namespace Orvel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/data/Fields.h"
+#include "puzzle/effects/EVFXType.h"
+
+namespace Orvel {
+
+class VFXController;
+
+/// One pooled board effect: shown by its controller, it goes back to the pool after its wait time.
+class VFXItem : public Engine::Component {
+public:
+    float m_WaitTime = 1;
+    EVFXType VFXType = EVFXType::LevelFailed;
+    int MaxItemsInPool = 3;
+
+    void DescribeFields(Engine::Fields& fields) override;
+
+    void Setup(VFXController* owner) { m_Owner = owner; }
+    void SetWaitTime(float waitTime) { m_WaitTime = waitTime; }
+    void ClearCoroutines() { StopAllRoutines(); }
+    /// Shows the effect, restarting its wait when it is already out.
+    void Play();
+    /// Ends the wait and hands the effect back to its owner.
+    void Release();
+
+private:
+    Engine::Routine ReleaseAfterWait();
+
+    VFXController* m_Owner = nullptr;
+    Engine::RoutineHandle m_DelayedReleaseRoutine;
+};
+
+} // namespace Orvel

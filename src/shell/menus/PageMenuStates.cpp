@@ -1,0 +1,161 @@
+#include "shell/menus/PageMenuStates.h"
+
+#include "ui/panels/UIManager.h"
+
+namespace Orvel {
+
+void ShopMenuState::OnEnterState(int prevState) {
+    BaseMenuState::OnEnterState(prevState);
+    LoadUI();
+}
+
+void ShopMenuState::LoadUI() {
+    BaseMenuState::LoadUI();
+    m_ShopPanel = CarouselPage<ShopPageView>(EMainHubSelection::Shop);
+}
+
+void ShopMenuState::OnLeaveState(int newState) {
+    UnloadUI();
+    BaseMenuState::OnLeaveState(newState);
+}
+
+void ShopMenuState::UnloadUI() {
+    if (ShopPageView* page = m_ShopPanel.Get()) {
+        page->UnInitialize();
+    }
+    m_ShopPanel.Reset();
+}
+
+void RvShopMenuState::OnEnterState(int prevState) {
+    BaseMenuState::OnEnterState(prevState);
+    LoadUI();
+}
+
+void RvShopMenuState::LoadUI() {
+    BaseMenuState::LoadUI();
+    m_ShopPanel = CarouselPage<RvShopPageView>(EMainHubSelection::Shop);
+}
+
+void RvShopMenuState::OnLeaveState(int newState) {
+    UnloadUI();
+    BaseMenuState::OnLeaveState(newState);
+}
+
+void RvShopMenuState::UnloadUI() {
+    m_ShopPanel.Reset();
+}
+
+void ProfileMenuState::OnEnterState(int prevState) {
+    BaseMenuState::OnEnterState(prevState);
+    LoadUI();
+}
+
+void ProfileMenuState::LoadUI() {
+    BaseMenuState::LoadUI();
+    m_UIPlayerProfile = CarouselPage<ProfilePageView>(EMainHubSelection::Profile);
+}
+
+void ProfileMenuState::OnLeaveState(int newState) {
+    UnloadUI();
+    BaseMenuState::OnLeaveState(newState);
+}
+
+void ProfileMenuState::UnloadUI() {
+    m_UIPlayerProfile.Reset();
+}
+
+void ProfileMenuState::HandleBackPressed() {
+    TransitionParentReported(MenuStateId::MainMenu);
+}
+
+QuestsMenuState::~QuestsMenuState() {
+    UnbindEvents();
+}
+
+void QuestsMenuState::OnEnterState(int prevState) {
+    BaseMenuState::OnEnterState(prevState);
+    LoadUI();
+    BindEvents();
+}
+
+void QuestsMenuState::LoadUI() {
+    BaseMenuState::LoadUI();
+    m_QuestPanel = CarouselPage<QuestsPageView>(EMainHubSelection::Quests);
+}
+
+void QuestsMenuState::BindEvents() {
+    if (QuestsPageView* page = m_QuestPanel.Get()) {
+        page->OnBackPressed.AddListener({this, &QuestsMenuState::HandleBackPressed});
+    }
+}
+
+void QuestsMenuState::UnbindEvents() {
+    if (QuestsPageView* page = m_QuestPanel.Get()) {
+        page->OnBackPressed.RemoveListener({this, &QuestsMenuState::HandleBackPressed});
+    }
+}
+
+void QuestsMenuState::HandleBackPressed() {
+    OnBackToMainMenu.Invoke();
+    TransitionParentReported(MenuStateId::MainMenu);
+}
+
+void QuestsMenuState::OnLeaveState(int newState) {
+    UnbindEvents();
+    BaseMenuState::OnLeaveState(newState);
+}
+
+void QuestsMenuState::UnloadUI() {
+    UnbindEvents();
+}
+
+HighscoresMenuState::~HighscoresMenuState() {
+    UnbindEvents();
+}
+
+void HighscoresMenuState::OnEnterState(int prevState) {
+    BaseMenuState::OnEnterState(prevState);
+    LoadUI();
+    BindEvents();
+}
+
+void HighscoresMenuState::LoadUI() {
+    BaseMenuState::LoadUI();
+    UIManager* ui = UIManager::Instance();
+    m_HighscoresPanel = ScreenView<HighscoreView>(ui != nullptr ? ui->CreatePanel(PanelID::HighscorePanel) : nullptr);
+    if (HighscoreView* panel = m_HighscoresPanel.Get()) {
+        panel->Initialize(panel->m_CurrentGamePageSection);
+        m_HighscoresPanel.GetScreen()->Show();
+    }
+}
+
+void HighscoresMenuState::BindEvents() {
+    if (HighscoreView* panel = m_HighscoresPanel.Get()) {
+        panel->OnClosePressed.AddListener({this, &HighscoresMenuState::HandleBackPressed});
+    }
+}
+
+void HighscoresMenuState::UnbindEvents() {
+    if (HighscoreView* panel = m_HighscoresPanel.Get()) {
+        panel->OnClosePressed.RemoveListener({this, &HighscoresMenuState::HandleBackPressed});
+    }
+}
+
+void HighscoresMenuState::HandleBackPressed() {
+    TransitionParentReported(MenuStateId::MainMenu);
+}
+
+void HighscoresMenuState::OnLeaveState(int newState) {
+    UnbindEvents();
+    UnloadUI();
+    BaseMenuState::OnLeaveState(newState);
+}
+
+void HighscoresMenuState::UnloadUI() {
+    if (UIPanel* panel = m_HighscoresPanel.GetScreen()) {
+        panel->Close();
+    }
+    m_HighscoresPanel.Reset();
+}
+
+} // namespace Orvel

@@ -1,0 +1,38 @@
+#include "shell/menus/idle/SettingsMenuState.h"
+
+#include "ui/panels/UIManager.h"
+
+namespace Orvel {
+
+SettingsMenuState::~SettingsMenuState() {
+    if (SettingsView* panel = m_SettingsPanel.Get()) {
+        panel->OnClosePressed.RemoveListener({this, &SettingsMenuState::HandleClosePressed});
+    }
+}
+
+void SettingsMenuState::OnEnterState(int prevState) {
+    BaseMenuState::OnEnterState(prevState);
+    UIManager* ui = UIManager::Instance();
+    m_SettingsPanel = ScreenView<SettingsView>(ui != nullptr ? ui->CreatePanel(PanelID::Settings) : nullptr);
+    if (SettingsView* panel = m_SettingsPanel.Get()) {
+        m_SettingsPanel.GetScreen()->Show();
+        panel->OnClosePressed.AddListener({this, &SettingsMenuState::HandleClosePressed});
+    }
+}
+
+void SettingsMenuState::HandleClosePressed() {
+    TransitionParentReported(MenuStateId::MainMenu);
+}
+
+void SettingsMenuState::OnLeaveState(int newState) {
+    if (SettingsView* panel = m_SettingsPanel.Get()) {
+        panel->OnClosePressed.RemoveListener({this, &SettingsMenuState::HandleClosePressed});
+    }
+    if (UIManager* ui = UIManager::Existing(); ui != nullptr && m_SettingsPanel) {
+        ui->ClosePanel(PanelID::Settings);
+    }
+    m_SettingsPanel.Reset();
+    BaseMenuState::OnLeaveState(newState);
+}
+
+} // namespace Orvel

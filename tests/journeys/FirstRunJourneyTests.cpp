@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "shell/driver/DriveSession.h"
+
+namespace Orvel {
+namespace {
+
+/// The game as a player starts it, on a profile of its own, played through the driver.
+class FirstRunJourney : public ::testing::Test {
+protected:
+    FirstRunJourney() {
+        profile = std::filesystem::path(::testing::TempDir()) /
+                  ("journey_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(profile);
+    }
+    ~FirstRunJourney() override {
+        driver.reset();
+        std::filesystem::remove_all(profile);
+    }
+
+    void Start() {
+        driver.reset();
+        SessionOptions options;
+        options.profile = profile;
+        options.headless = true;
+        options.graphics = false;
+        options.audio = false;
+        options.virtualNowMicros = 1'773'144'000'000'000;
+        options.locale = "en_US";
+        auto session = GameSession::Open(options);
+        ASSERT_NE(session, nullptr);
+        driver = std::make_unique<DriveSession>(std::move(session));
+    }
+
+    nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
+
+    /// Waits, a twentieth of a second at a time, until the application is in `state`; at most twenty seconds.
+    /// Counts the looks on the way that showed buttons.
+    std::string WaitFor(const std::string& state, int* looksWithButtons = nullptr) {
+        std::string now;
+        for (int step = 0; step < 400; ++step) {
+            const nlohmann::json look = Look();
+            now = look["state"];
+            if (now == state) {
+                break;
+            }
+            if (looksWithButtons != nullptr && !look["buttons"].empty()) {
+                ++*looksWithButtons;
+            }
+            driver->Execute("wait 0.05");
+        }
+        return now;
+    }
+
+    /// The buttons of the consent notice, top to bottom, once it shows. The notice waits for the online services
+    /// for at most ten seconds of game time, so this waits twenty.
+    std::vector<nlohmann::json> ConsentButtons() {
+        for (int step = 0; step < 200 && Look()["buttons"].empty(); ++step) {
+            driver->Execute("wait 0.1");
+        }
+        std::vector<nlohmann::json> buttons;
+        const nlohmann::json look = Look();
+        for (const auto& button : look["buttons"]) {
+            buttons.push_back(button);
+        }
+        std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a["y"] < b["y"]; });
+        return buttons;
+    }
+
+    void Tap(const nlohmann::json& button) {
+        driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
+    }
+
+    std::string Pref(const std::string& key) {
+        const auto answer = nlohmann::json::parse(driver->Execute("pref " + key));
+        return answer["value"].is_null() ? "(none)" : answer["value"].get<std::string>();
+    }
+
+    std::string AnalyticsLog() const {
+        std::ifstream in(profile / "analytics.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path profile;
+    std::unique_ptr<DriveSession> driver;
+};
+
+// From an empty profile: the consent notice, accepted, leads to the hub; the next start skips it and counts a
+// return. Accepted analytics are written to the profile's log.
+TEST_F(FirstRunJourney, ConsentOnceThenStraightToTheHub) {
+    Start();
+    const auto buttons = ConsentButtons();
+    ASSERT_EQ(Look()["state"], "Consent");
+    ASSERT_EQ(buttons.size(), 4u) << "three switches and the play button";
+    EXPECT_EQ(buttons.back()["name"], "Play");
+    Tap(buttons.back());
+    EXPECT_EQ(WaitFor("MainHub"), "MainHub");
+    EXPECT_EQ(Look()["gold"], "125");
+    EXPECT_EQ(Pref("WAS_CONSENT_SHOWN_KEY"), "1");
+    EXPECT_EQ(Pref("PLAYER_RETURN_COUNT"), "(none)") << "the consent run is no return";
+    driver->Execute("quit");
+    EXPECT_NE(AnalyticsLog().find("application_state_entered_MainHub"), std::string::npos);
+
+    Start();
+    int looksWithButtons = 0;
+    EXPECT_EQ(WaitFor("MainHub", &looksWithButtons), "MainHub");
+    EXPECT_EQ(looksWithButtons, 0) << "the notice is asked once";
+    EXPECT_EQ(Pref("PLAYER_RETURN_COUNT"), "1");
+}
+
+// With analytics switched off on the notice, no run writes an analytics file, through pauses and a restart.
+TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
+    Start();
+    const auto buttons = ConsentButtons();
+    ASSERT_EQ(Look()["state"], "Consent");
+    ASSERT_EQ(buttons.size(), 4u);
+    Tap(buttons[1]);
+    Tap(buttons.back());
+    EXPECT_EQ(WaitFor("MainHub"), "MainHub");
+    EXPECT_EQ(Pref("WAS_ANALYTICS_ALLOWED"), "0");
+    driver->Execute("pause");
+    driver->Execute("resume");
+    driver->Execute("quit");
+
+    Start();
+    EXPECT_EQ(WaitFor("MainHub"), "MainHub");
+    driver->Execute("wait 2");
+    driver->Execute("quit");
+    EXPECT_FALSE(std::filesystem::exists(profile / "analytics.log"));
+}
+
+} // namespace
+} // namespace Orvel
