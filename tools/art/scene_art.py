@@ -163,7 +163,8 @@ def window(winter, rnd):
     for x, y, r in ((cx - 110, top + 70, 9), (cx - 40, top + 150, 6), (cx + 130, top + 210, 7)):
         out.append(star4(x, y, r, .85))
     mx, my = cx + 62, top + 120
-    crescent = (f'M{mx + 6} {my - 50}A52 52 0 1 0 {mx + 50} {my + 16} 42 42 0 1 1 {mx + 6} {my - 50}z')
+    # lit on its right, as the moon of the hub's window
+    crescent = (f'M{mx - 6} {my - 50}A52 52 0 1 1 {mx - 50} {my + 16} 42 42 0 1 0 {mx - 6} {my - 50}z')
     out += [f'<path d="{crescent}" fill="#fff6dc"/>', f'<path d="{crescent}" fill="url(#moonShade)"/>',
             # a wisp of cloud across the moon
             f'<path d="M{mx - 120} {my + 40}Q{mx - 60} {my + 20} {mx} {my + 34}T{mx + 120} {my + 30}" fill="none" '
@@ -546,7 +547,7 @@ def workshop(winter):
         lin("bevel", [(0, "#b79bff", 0.5), (0.12, "#b79bff", 0), (0.85, NIGHT, 0), (1, NIGHT, 0.6)]),
         lin("sky", [(0, sky[0]), (0.6, sky[1]), (1, sky[2])]),
         rad("moonGlow", [(0, "#fff3c4", 0.3), (0.35, "#fff3c4", 0.1), (1, "#fff3c4", 0)]),
-        lin("moonShade", [(0, "#fff", 0), (1, "#d9c9a0", 0.5)], x1=0, y1=0, x2=1, y2=1),
+        lin("moonShade", [(0, "#fff", 0), (1, "#d9c9a0", 0.5)], x1=1, y1=0, x2=0, y2=1),
         lin("plank", [(0, WOOD[0]), (0.5, WOOD[1]), (1, WOOD[2])]),
         lin("paper", [(0, "#fbeecb"), (1, "#f0d9a4")]),
         lin("rod", [(0, BRASS[0]), (0.5, BRASS[1]), (1, BRASS[2])]),
