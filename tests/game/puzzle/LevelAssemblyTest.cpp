@@ -66,7 +66,7 @@ TEST(LevelAssembly, PiecesArePlacedTurnedAndTeleportersPairedInRecordOrder) {
     };
     record.Solutions.assign(BOARD_CELLS, -2);
     stage.Build(record);
-    const std::vector<PipePoolHolder*>& holders = stage.Holders();
+    const std::vector<PipePoolHolder*> holders = stage.Holders();
     ASSERT_EQ(holders.size(), record.PipeInfos.size() - 1) << "a record of no kind gives no piece";
 
     EXPECT_EQ(holders[0]->GetObject().LocalRotation(), 90);
@@ -142,6 +142,16 @@ TEST(LevelRegistry, RelaysFillsAndCountsTapsOnCurvedTiles) {
     stage.Board().TransferFlow({1, 1}, FlowDirEnum::EAST, FluidType::TYPE_A, 1);
     EXPECT_TRUE(filled.empty()) << "unbound";
 
+    const size_t listed = stage.Level().OrvelInLevel().size();
+    stage.Level()
+        .GetPipeOnPosition(Vec2Int{5, 5})
+        ->GetObject()
+        .GetComponentInParent<PipePoolHolder>()
+        ->GetObject()
+        .Destroy();
+    stage.Pieces().Frames(1);
+    EXPECT_EQ(stage.Level().GetPipeOnPosition(Vec2Int{5, 5}), nullptr) << "a piece destroyed under the registry";
+    EXPECT_EQ(stage.Level().OrvelInLevel().size(), listed - 1);
     stage.Clear();
     EXPECT_TRUE(stage.Level().OrvelInLevel().empty());
     EXPECT_EQ(stage.Level().OnPipeFilled.ListenerCount(), 0u);

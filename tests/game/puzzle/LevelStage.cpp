@@ -22,8 +22,19 @@ LevelStage::LevelStage() {
     m_Hints.SetOrvelManager(m_Level);
 }
 
+std::vector<PipePoolHolder*> LevelStage::Holders() const {
+    std::vector<PipePoolHolder*> live;
+    for (const auto& holder : m_Holders) {
+        if (PipePoolHolder* alive = holder.Get()) {
+            live.push_back(alive);
+        }
+    }
+    return live;
+}
+
 void LevelStage::Build(const LevelDefiniton& record) {
-    m_Holders = LevelAssembly::AssembleStage(*m_Pooler, *m_Level, record);
+    const std::vector<PipePoolHolder*> holders = LevelAssembly::AssembleStage(*m_Pooler, *m_Level, record);
+    m_Holders.assign(holders.begin(), holders.end());
     OrvelGameBoard& board = Board();
     board.InitBoard({BOARD_COLUMNS, BOARD_ROWS}, false);
     for (OrvelGameBoardElement* element : m_Level->OrvelInLevel()) {
@@ -55,7 +66,7 @@ void LevelStage::Clear() {
         element->Deregister();
     }
     m_Level->ClearPipeManager();
-    for (PipePoolHolder* holder : m_Holders) {
+    for (PipePoolHolder* holder : Holders()) {
         holder->GetObject().Destroy();
     }
     m_Holders.clear();

@@ -23,7 +23,8 @@ public:
     OrvelManager& Level() { return *m_Level; }
     HintSystem& Hints() { return m_Hints; }
     OrvelGameBoard& Board() { return m_Pieces.Board(); }
-    const std::vector<PipePoolHolder*>& Holders() const { return m_Holders; }
+    /// The pieces of the level built last, in record order.
+    std::vector<PipePoolHolder*> Holders() const;
 
     /// Assembles the stage under the registry and registers its elements on a fresh board.
     void Build(const LevelDefiniton& record);
@@ -39,7 +40,7 @@ private:
     PipePooler* m_Pooler = nullptr;
     OrvelManager* m_Level = nullptr;
     HintSystem m_Hints;
-    std::vector<PipePoolHolder*> m_Holders;
+    std::vector<Engine::Handle<PipePoolHolder>> m_Holders;
 };
 
 } // namespace Orvel::PuzzleTesting
