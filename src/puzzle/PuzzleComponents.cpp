@@ -3,6 +3,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/effects/SplineVFXItem.h"
+#include "puzzle/effects/UIVFXController.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/effects/idle/BatchedParticles.h"
 #include "puzzle/input/OrvelPuzzleInput.h"
@@ -29,6 +31,8 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     // Effects and the camera
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");
+    registry.Register<UIVFXController>("UIVFXController");
+    registry.Register<SplineVFXItem>("SplineVFXItem");
     registry.Register<LevelAnimationFlowController>("LevelAnimationFlowController");
     registry.Register<Halvorn::BatchedParticleSystem>("BatchedParticleSystem");
     registry.Register<BatchedParticleEmitter>("BatchedParticleEmitter");

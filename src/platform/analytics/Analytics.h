@@ -8,7 +8,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -32,7 +31,7 @@ public:
     virtual void LogEvent(std::string_view name, const std::vector<AnalyticsValue>& parameters = {}) = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual bool IsCollectionEnabled() const = 0;
-    /// Asks whether the service can be used; `done` is called once with the status, on a worker thread.
+    /// Asks whether the service can be used; `done` is called once with the status, on any thread.
     virtual void CheckReadiness(std::function<void(int status)> done) = 0;
 };
 
@@ -78,7 +77,6 @@ private:
     std::atomic<bool> m_Collecting{false};
     std::atomic<bool> m_TrackingLimited{true};
     std::mutex m_WriteLock;
-    std::vector<std::thread> m_Checks;
 };
 
 } // namespace Platform

@@ -12,11 +12,7 @@ AnalyticsLogFile::AnalyticsLogFile(std::filesystem::path file, const Clock* cloc
     : m_File(std::move(file)), m_Clock(clock), m_MaxBytes(maxBytes) {
 }
 
-AnalyticsLogFile::~AnalyticsLogFile() {
-    for (std::thread& check : m_Checks) {
-        check.join();
-    }
-}
+AnalyticsLogFile::~AnalyticsLogFile() = default;
 
 void AnalyticsLogFile::LogEvent(std::string_view name, const std::vector<AnalyticsValue>& parameters) {
     if (m_Collecting.load()) {
@@ -31,8 +27,8 @@ void AnalyticsLogFile::CustomEvent(std::string_view name, const std::vector<Anal
 }
 
 void AnalyticsLogFile::CheckReadiness(std::function<void(int status)> done) {
-    // A file is always ready; the answer still comes from another thread, as a real service's does.
-    m_Checks.emplace_back([done = std::move(done)] { done(STATUS_AVAILABLE); });
+    // A file is always ready, so the answer comes at once: a run with the same input then starts the same way.
+    done(STATUS_AVAILABLE);
 }
 
 void AnalyticsLogFile::Append(std::string_view service, std::string_view name,
