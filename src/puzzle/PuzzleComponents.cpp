@@ -4,7 +4,17 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/effects/idle/BatchedParticles.h"
+#include "puzzle/input/OrvelPuzzleInput.h"
 #include "puzzle/levels/OrvelLevelLoader.h"
+#include "puzzle/pieces/BoardElement_Pipe.h"
+#include "puzzle/pieces/BoardElement_PipeExit.h"
+#include "puzzle/pieces/BoardElement_Teleporter.h"
+#include "puzzle/pieces/BoardElement_Valve.h"
+#include "puzzle/pieces/MoveableFluidSpriteMask.h"
+#include "puzzle/pieces/PipePoolHolder.h"
+#include "puzzle/pieces/TeleporterNumberView.h"
+#include "puzzle/view/BackgroundAdjuster.h"
+#include "puzzle/view/BoardViewController.h"
 
 namespace Orvel {
 
@@ -19,6 +29,21 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Halvorn::BatchedParticleSystem>("BatchedParticleSystem");
     registry.Register<BatchedParticleEmitter>("BatchedParticleEmitter");
     registry.Register<ParticleSystemEmittersManager>("ParticleSystemEmittersManager");
+
+    // The pieces of the board and the touch that turns them
+    registry.Register<PipePoolHolder>("PipePoolHolder");
+    registry.Register<BoardElement_Pipe>("BoardElement_Pipe");
+    registry.Register<BoardElement_Valve>("BoardElement_Valve");
+    registry.Register<BoardElement_PipeExit>("BoardElement_PipeExit");
+    registry.Register<BoardElement_Teleporter>("BoardElement_Teleporter");
+    registry.Register<TeleporterNumberView>("TeleporterNumberView");
+    registry.Register<MoveableFluidSpriteMask>("MoveableFluidSpriteMask");
+    registry.Register<OrvelPuzzleInput>("OrvelPuzzleInput");
+
+    // Board view helpers
+    registry.Register<BackgroundAdjuster>("BackgroundAdjuster");
+    registry.Register<BoardViewController>("BoardViewController");
+    registry.Register<OrvelViewController>("OrvelViewController");
 }
 
 } // namespace Orvel

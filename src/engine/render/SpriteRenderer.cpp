@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SpriteMask.h"
 
 namespace Engine {
 
@@ -28,6 +29,21 @@ void SpriteRenderer::DescribeFields(Fields& fields) {
     fields.Optional("Size", m_Size);
     fields.Optional("DrawMode", m_DrawMode);
     fields.Optional("Blend", m_Blend);
+    fields.Optional("MaskInteraction", m_MaskInteraction);
+}
+
+void SpriteRenderer::CollectMasksBeside(const Object& object) {
+    if (!object.IsActiveInHierarchy() || &object == &GetObject()) {
+        return;
+    }
+    const auto first = static_cast<std::ptrdiff_t>(m_Masks.size());
+    object.GetComponents(m_Masks);
+    m_Masks.erase(std::remove_if(m_Masks.begin() + first, m_Masks.end(),
+                                 [](const SpriteMask* mask) { return !mask->IsEnabled(); }),
+                  m_Masks.end());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectMasksBeside(object.Child(i));
+    }
 }
 
 Vec2 SpriteRenderer::Size() const {
@@ -81,7 +97,26 @@ void SpriteRenderer::Draw(DrawList& list, const DrawContext& context) {
         }
     }
     SpriteGeometry::Flip(local, m_FlipX, m_FlipY, m_Quads);
-    SpriteGeometry::Emit(list, texture, m_Quads, transform, m_Color.ToPremultipliedRgba8(), m_Blend, m_Material);
+    if (m_MaskInteraction == SpriteMaskInteraction::None) {
+        SpriteGeometry::Emit(list, texture, m_Quads, transform, m_Color.ToPremultipliedRgba8(), m_Blend, m_Material);
+        return;
+    }
+    m_Masks.clear();
+    if (const Object* parent = GetObject().Parent()) {
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            CollectMasksBeside(parent->Child(i));
+        }
+    }
+    list.BeginMask();
+    bool anyShape = false;
+    for (SpriteMask* mask : m_Masks) {
+        anyShape = mask->EmitShape(list) || anyShape;
+    }
+    list.EndMaskShape();
+    if (anyShape) {
+        SpriteGeometry::Emit(list, texture, m_Quads, transform, m_Color.ToPremultipliedRgba8(), m_Blend, m_Material);
+    }
+    list.PopMask();
 }
 
 } // namespace Engine

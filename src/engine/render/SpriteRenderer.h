@@ -9,8 +9,12 @@
 
 namespace Engine {
 
+class SpriteMask;
+
 /// Draws a sprite at its object, tinted, flipped, at its own size or a given one: whole, nine-sliced or tiled.
-/// It may show a texture instead (a render texture), whole and centred.
+/// It may show a texture instead (a render texture), whole and centred. Set to show inside masks, it is drawn only
+/// within the enabled sprite masks that stand beside it: those on active objects under its parent, outside its own
+/// subtree; with none there, it is not drawn at all.
 class SpriteRenderer final : public Drawable {
 public:
     void DescribeFields(Fields& fields) override;
@@ -33,6 +37,8 @@ public:
     BlendMode Blend() const { return m_Blend; }
     void SetBlend(BlendMode blend) { m_Blend = blend; }
     void SetMaterial(const MaterialRef& material) { m_Material = material; }
+    SpriteMaskInteraction MaskInteraction() const { return m_MaskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { m_MaskInteraction = interaction; }
     /// The size in world units; zero is the sprite's (or texture's) own size.
     void SetSize(Vec2 size) { m_Size = size; }
     Vec2 Size() const;
@@ -42,6 +48,8 @@ public:
     void Draw(DrawList& list, const DrawContext& context) override;
 
 private:
+    void CollectMasksBeside(const Object& object);
+
     SpriteReference m_Sprite;
     TextureRef m_Texture{0, 0, 0};
     Color m_Color = Color::White();
@@ -51,7 +59,9 @@ private:
     SpriteDrawMode m_DrawMode = SpriteDrawMode::Simple;
     BlendMode m_Blend = BlendMode::Premultiplied;
     MaterialRef m_Material;
+    SpriteMaskInteraction m_MaskInteraction = SpriteMaskInteraction::None;
     std::vector<SpriteQuad> m_Quads;
+    std::vector<SpriteMask*> m_Masks;
 };
 
 /// The corners of a local rectangle in world space (lower left, lower right, upper right, upper left) bounded.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Fields.h"
+
 namespace Orvel {
 
 class SkinsManager;
@@ -40,3 +42,12 @@ public:
 };
 
 } // namespace Orvel
+
+template <> struct Engine::EnumNames<Orvel::ESkinType> {
+    using E = Orvel::ESkinType;
+    static constexpr std::array<std::pair<std::string_view, E>, 3> Names{{
+        {"PipeEnding", E::PipeEnding},
+        {"Background", E::Background},
+        {"Header", E::Header},
+    }};
+};

@@ -1,0 +1,83 @@
+#include "puzzle/pieces/PipePoolHolder.h"
+
+#include "engine/core/Object.h"
+#include "engine/data/Fields.h"
+#include "puzzle/board/OrvelGameBoardElement.h"
+#include "puzzle/board/PuzzleTypeNames.h"
+
+namespace Orvel {
+
+void PipePoolHolder::DescribeFields(Engine::Fields& fields) {
+    fields.Required("EPipeType", m_EPipeType);
+}
+
+void PipePoolHolder::OnCreate() {
+    FindBoardElements();
+}
+
+void PipePoolHolder::FindBoardElements() {
+    std::vector<OrvelGameBoardElement*> found;
+    GetObject().GetComponentsInChildren(found);
+    m_BoardElements.assign(found.begin(), found.end());
+}
+
+const std::vector<Engine::Handle<OrvelGameBoardElement>>& PipePoolHolder::BoardElements() {
+    if (m_BoardElements.empty()) {
+        FindBoardElements();
+    }
+    return m_BoardElements;
+}
+
+bool PipePoolHolder::IsMultiPartKind(EPipeType type) {
+    switch (type) {
+    case EPipeType::TPipe:
+    case EPipeType::TPipeFixed:
+    case EPipeType::DoubleCurved:
+    case EPipeType::DoubleCurvedFixed:
+    case EPipeType::Crossed:
+    case EPipeType::CrossedFixed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PipePoolHolder::Initialize(const PipeInfo& pipeInfo, Engine::Object& parent) {
+    m_PipeInfo = pipeInfo;
+    Engine::Object& object = GetObject();
+    object.SetLocalPosition({pipeInfo.PipeXPosition, pipeInfo.PipeYPosition, 0});
+    object.SetParent(&parent, true);
+    const int turns = TurnsOfAngle(pipeInfo.PipeZRotation);
+    object.SetLocalRotation(pipeInfo.PipeZRotation);
+    // Parts below the holder keep a zero local angle, so their logic is turned here; an element on the holder's
+    // own object is turned by its own angle when it registers.
+    const bool turnParts = turns != 0 && IsMultiPartKind(pipeInfo.PipeType);
+    for (const auto& element : BoardElements()) {
+        if (!element) {
+            continue;
+        }
+        for (int i = 0; turnParts && i < turns; ++i) {
+            element->RotateClockwise(true);
+        }
+        element->RefreshTargetRotation();
+    }
+    SetFluidTarget(pipeInfo.AcceptedFluid);
+}
+
+void PipePoolHolder::SetFluidTarget(FluidType type) {
+    for (const auto& element : BoardElements()) {
+        if (element) {
+            element->SetTargetFluid(type);
+        }
+    }
+}
+
+void PipePoolHolder::SetIsTappable(bool isFixed) {
+    for (const auto& element : BoardElements()) {
+        if (element) {
+            element->SetIsTappable(isFixed);
+        }
+    }
+}
+
+} // namespace Orvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "puzzle/levels/LevelDefiniton.h"
+
+namespace Orvel {
+
+class OrvelGameBoardElement;
+
+/// The root of every piece object: the kind of piece its template makes, and the placing of the piece from a level
+/// record (position, the visual turn of the whole piece, the turned logic of its parts, the fluid it takes).
+class PipePoolHolder : public Engine::Component {
+public:
+    void DescribeFields(Engine::Fields& fields) override;
+
+    EPipeType PipeTypeHolder() const { return m_EPipeType; }
+    const PipeInfo& GetPipeInfo() const { return m_PipeInfo; }
+    /// The element components of the piece, in hierarchy order.
+    const std::vector<Engine::Handle<OrvelGameBoardElement>>& BoardElements();
+
+    /// Places the piece from the record under `parent`, keeping the world position it gets beside the pooler.
+    void Initialize(const PipeInfo& pipeInfo, Engine::Object& parent);
+    void SetFluidTarget(FluidType type);
+    void SetIsTappable(bool isFixed);
+
+    /// Whether a kind is made of several parts that lie below the holder.
+    static bool IsMultiPartKind(EPipeType type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void FindBoardElements();
+
+    EPipeType m_EPipeType = EPipeType::None;
+    PipeInfo m_PipeInfo;
+    std::vector<Engine::Handle<OrvelGameBoardElement>> m_BoardElements;
+};
+
+} // namespace Orvel
