@@ -2,6 +2,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/controllers/OrvelGameController_Standard.h"
+#include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/effects/idle/BatchedParticles.h"
 #include "puzzle/input/OrvelPuzzleInput.h"
@@ -22,7 +24,11 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     // Levels
     registry.Register<OrvelLevelLoader>("OrvelLevelLoader");
 
+    // The level controllers
+    registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
+
     // Effects and the camera
+    registry.Register<OrvelVibration>("OrvelVibration");
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");
     registry.Register<LevelAnimationFlowController>("LevelAnimationFlowController");
