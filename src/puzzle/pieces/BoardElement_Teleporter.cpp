@@ -74,16 +74,18 @@ void BoardElement_Teleporter::ShowEffect(bool pouringOut) {
 }
 
 void BoardElement_Teleporter::InitFlow(FluidType fluidType, int flowOrderIndicator) {
-    if (m_CurrentFluid != FluidType::NONE && m_CurrentFluid != fluidType) {
+    if ((m_CurrentFluid != FluidType::NONE && m_CurrentFluid != fluidType) || m_Pouring) {
         return;
     }
     m_FillPercentage = 100;
     m_CurrentFluid = fluidType;
+    m_Pouring = true;
     if (OrvelGameBoard* board = Board()) {
         for (const FlowDirEnum side : std::vector<FlowDirEnum>(m_FlowStartDirections)) {
             board->TransferFlow(MyPos(), side, fluidType, flowOrderIndicator);
         }
     }
+    m_Pouring = false;
     ShowEffect(true);
     m_FlowOrderIndicator = flowOrderIndicator;
 }

@@ -67,7 +67,9 @@ private:
     int m_FlowOrderIndicator = -1;
     float m_FillPercentage = 0;
     bool m_ParticleOutPlayed = false;
-    /// Set while the teleporter pushes again, so that two teleporters facing each other stop after one round.
+    // Set while the teleporter pours or pushes again: two teleporters whose openings face each other would
+    // otherwise pass the fluid back and forth without end; a nested round is dropped.
+    bool m_Pouring = false;
     bool m_Recalculating = false;
 };
 

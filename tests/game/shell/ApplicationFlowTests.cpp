@@ -5,6 +5,7 @@
 #include "platform/network/Reachability.h"
 #include "platform/remote/RemoteValues.h"
 #include "services/ads/AdsManager.h"
+#include "services/core/ServiceLinks.h"
 #include "services/remote/RemoteConfig.h"
 #include "shell/app/ComponentTypes.h"
 #include "shell/app/OrvelApp.h"
