@@ -19,6 +19,7 @@
 #include "puzzle/registry/OrvelManager.h"
 #include "puzzle/view/BackgroundAdjuster.h"
 #include "puzzle/view/BoardViewController.h"
+#include "puzzle/view/LevelBoardFrame.h"
 
 namespace Orvel {
 
@@ -54,6 +55,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BackgroundAdjuster>("BackgroundAdjuster");
     registry.Register<BoardViewController>("BoardViewController");
     registry.Register<OrvelViewController>("OrvelViewController");
+    registry.Register<LevelBoardFrame>("LevelBoardFrame");
 }
 
 } // namespace Orvel

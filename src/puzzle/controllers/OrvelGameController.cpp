@@ -183,7 +183,10 @@ void OrvelGameController::ClearOldLevel(bool clearAll) {
     // The pieces go whole: each piece root, with every part under it, moves under the previous level's root.
     std::vector<Engine::Object*> pieces;
     for (std::size_t i = 0; i < loaded->GetObject().ChildCount(); ++i) {
-        pieces.push_back(&loaded->GetObject().Child(i));
+        Engine::Object& child = loaded->GetObject().Child(i);
+        if (child.GetComponent<PipePoolHolder>() != nullptr) {
+            pieces.push_back(&child);
+        }
     }
     for (Engine::Object* piece : pieces) {
         piece->SetParent(&previous->GetObject(), true);

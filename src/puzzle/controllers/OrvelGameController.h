@@ -5,18 +5,18 @@
 
 #include "puzzle/board/OrvelGameBoard.h"
 #include "puzzle/controllers/GameController.h"
+#include "puzzle/effects/VFXController.h"
 #include "puzzle/levels/EGameMode.h"
 #include "puzzle/levels/LevelDefiniton.h"
+#include "puzzle/pieces/MoveableFluidSpriteMask.h"
 
 namespace Orvel {
 
 class HintSystem;
 class LevelAnimationFlowController;
-class MoveableFluidSpriteMask;
 class OrvelLevelLoader;
 class OrvelManager;
 class PipePooler;
-class VFXController;
 struct OrvelGameData;
 
 /// The puzzle's game controller: it runs one level after another for the game instance that owns it. For each

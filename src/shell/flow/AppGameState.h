@@ -40,7 +40,9 @@ private:
     void HandleLevelLoaded(int level);
     void HandleBackToMainHub(OrvelGame& game);
 
-    ZarnTools::Callback<GameSceneManager&> SceneLoadedListener() { return {this, &AppGameState::HandleGameSceneLoaded}; }
+    ZarnTools::Callback<GameSceneManager&> SceneLoadedListener() {
+        return {this, &AppGameState::HandleGameSceneLoaded};
+    }
     ZarnTools::Callback<std::string> LoadingFinishedListener() {
         return {this, &AppGameState::HandleSceneLoadingFinished};
     }

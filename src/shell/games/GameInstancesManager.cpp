@@ -84,8 +84,8 @@ void GameInstancesManager::CreateNewGameInstance(int gameId, bool setActive) {
     AddGameInstance(instance);
     if (setActive) {
         const GameProgressData* record = progress.GetGameProgressData(gameId);
-        app.SetGameStartingData(std::make_shared<OrvelGameData>(EGameMode::Level, gameId,
-                                                                record != nullptr ? record->Progress : 0, 0));
+        app.SetGameStartingData(
+            std::make_shared<OrvelGameData>(EGameMode::Level, gameId, record != nullptr ? record->Progress : 0, 0));
     }
 }
 

@@ -99,9 +99,9 @@ void OrvelGame::LoadUI() {
 
 void OrvelGame::UnloadUI() {
     if (UIManager* ui = UIManager::Existing()) {
-        for (PanelID id : {PanelID::OrvelGamePanel, PanelID::TutorialDialog, PanelID::RewardWheelPanel,
-                           PanelID::SpinningWheel, PanelID::GameOver, PanelID::GameOverTapChallenge,
-                           PanelID::GameOverTimeChallenge}) {
+        for (PanelID id :
+             {PanelID::OrvelGamePanel, PanelID::TutorialDialog, PanelID::RewardWheelPanel, PanelID::SpinningWheel,
+              PanelID::GameOver, PanelID::GameOverTapChallenge, PanelID::GameOverTimeChallenge}) {
             ui->ClosePanel(id);
         }
     }

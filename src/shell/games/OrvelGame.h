@@ -43,7 +43,7 @@ public:
     void Deactivate();
     void ClearGame();
     void SetGameController(Orvel::GameController& controller);
-    void HandleGameControllerCreated(GameController& controller);
+    void HandleGameControllerCreated(OrvelGameController& controller);
     /// The scene's controller, or null.
     OrvelGameController* GameController() const;
     void ActivateCameraRendering();
