@@ -30,7 +30,7 @@ LevelPlayStage::~LevelPlayStage() {
     std::filesystem::remove(m_Profile.parent_path() / (m_Profile.filename().string() + "_remote.json"));
 }
 
-bool LevelPlayStage::EnterGame() {
+bool LevelPlayStage::EnterGame(int level) {
     SessionOptions options;
     options.profile = m_Profile;
     options.headless = true;
@@ -67,7 +67,7 @@ bool LevelPlayStage::EnterGame() {
         m_Driver->Wait(1.0 / 60);
     }
     // As the hub's play button does: the next game's data, then the game state.
-    OrvelApp::Instance().SetGameStartingData(std::make_shared<OrvelGameData>(EGameMode::Level, 1, 1, 0));
+    OrvelApp::Instance().SetGameStartingData(std::make_shared<OrvelGameData>(EGameMode::Level, 1, level, 0));
     if (ApplicationFlowController::Instance() == nullptr) {
         return false;
     }

@@ -25,8 +25,9 @@ public:
     explicit LevelPlayStage(const std::string& name, const std::string& remote = "{}");
     ~LevelPlayStage();
 
-    /// Opens the game and enters the game state; false when the level screen never became ready.
-    bool EnterGame();
+    /// Opens the game and enters the game state at `level` of the standard game; false when the level screen never
+    /// became ready.
+    bool EnterGame(int level = 1);
     /// Builds the stage (the scene's own first-start path, without the slide) and waits until it takes taps.
     bool StartStage(EGameMode mode, int level, int stage);
     /// Taps a cell once, where its piece shows on the screen.

@@ -134,14 +134,20 @@ void OrvelGameController::StartNewGame(bool isFirstStart) {
     if (gameData == nullptr) {
         return;
     }
-    if (HasNoLevelsLeft(*gameData)) {
+    // On the first start level 0 stands for a game without a won level, which plays level 1.
+    OrvelGameData tested = *gameData;
+    if (isFirstStart && tested.Level < 1) {
+        tested.Level = 1;
+    }
+    if (HasNoLevelsLeft(tested)) {
         OnLastLevelCompleted.Invoke();
         return;
     }
     // The game data may move while the level starts; the start works on what it named here.
     const OrvelGameData data = *gameData;
+    m_RecordRefused = false;
     InitGameMode(data, isFirstStart);
-    if (m_LoadedLevel && m_LoadedLevel->OrvelInLevel().empty()) {
+    if (m_RecordRefused) {
         // The record could not be played; the game is on its way back to the hub.
         return;
     }
@@ -205,6 +211,7 @@ void OrvelGameController::InitGameMode(const OrvelGameData& gameData, bool isFir
     const LevelDefiniton record =
         loader != nullptr ? loader->GetLevelDefiniton(m_GameMode, CurrentLevel, CurrentStage) : LevelDefiniton{};
     if (!IsPlayableRecord(record, gameData)) {
+        m_RecordRefused = true;
         return;
     }
     SetupLoadedLevel(record);

@@ -133,6 +133,8 @@ private:
     std::weak_ptr<OrvelGame> m_BoundGame;
     /// Set when the stage being played has been completed: a stage completes once, however often its exits fill.
     bool m_StageCompleted = false;
+    /// Set when the stage's record was refused as unplayable.
+    bool m_RecordRefused = false;
 };
 
 /// The controller of the running game, which the pieces take on their first frame; none outside a game.
