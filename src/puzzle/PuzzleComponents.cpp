@@ -5,6 +5,8 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
 #include "puzzle/effects/OrvelVibration.h"
+#include "puzzle/effects/SplineVFXItem.h"
+#include "puzzle/effects/UIVFXController.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/effects/idle/BatchedParticles.h"
 #include "puzzle/input/OrvelPuzzleInput.h"
@@ -36,6 +38,8 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<OrvelVibration>("OrvelVibration");
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");
+    registry.Register<UIVFXController>("UIVFXController");
+    registry.Register<SplineVFXItem>("SplineVFXItem");
     registry.Register<LevelAnimationFlowController>("LevelAnimationFlowController");
     registry.Register<Halvorn::BatchedParticleSystem>("BatchedParticleSystem");
     registry.Register<BatchedParticleEmitter>("BatchedParticleEmitter");

@@ -1,12 +1,93 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/charges/UIChargesRewardPanel.h"
+#include "screens/charges/UIDoubleChargeLimited.h"
+#include "screens/charges/UINoChargesLeftPopup.h"
+#include "screens/countdown/UITimeChallengeCountdown.h"
+#include "screens/hub/UIChallengeSelectionPanel.h"
+#include "screens/hub/UICurrencyView.h"
+#include "screens/hub/UIMainHubGameSectionPanel.h"
+#include "screens/hub/UIMainHubPanel.h"
+#include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/idle/HubPreview.h"
 #include "screens/idle/ShowcasePanel.h"
+#include "screens/levels/LevelButtons.h"
+#include "screens/levels/UILevelMenuBase.h"
+#include "screens/levels/idle/UIChallengeLevelMenu.h"
+#include "screens/loading/UILoadingScreenPanel.h"
+#include "screens/loading/UINoConnectionPanel.h"
+#include "screens/menu/UIBackgroundPanel.h"
+#include "screens/menu/UIMenuSnowPanel.h"
+#include "screens/offers/UINoAdsPanelLow.h"
+#include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/rewards/SpinningWheelPanel.h"
+#include "screens/rewards/UIGoldInstantPopup.h"
+#include "screens/rewards/UIGoldRewardPanel.h"
+#include "screens/rewards/UISplinePanel.h"
+#include "screens/settings/UISettingsPanel.h"
+#include "screens/tutorial/UIMireldaPortrait.h"
+#include "screens/tutorial/UIShadowTutorialPanel.h"
+#include "screens/tutorial/UITutorialDialog.h"
 
 namespace Orvel {
+namespace {
+
+void RegisterHubScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIMainHubPanel>("UIMainHubPanel");
+    registry.Register<UINavigationMenuButtonView>("UINavigationMenuButtonView");
+    registry.Register<UICurrencyView>("UICurrencyView");
+    registry.Register<UIMainHubGameSectionPanel>("UIMainHubGameSectionPanel");
+    registry.Register<UIChallengeSelectionPanel>("UIChallengeSelectionPanel");
+    registry.Register<LevelButton>("LevelButton");
+    registry.Register<LevelButton_TapChallenge>("LevelButton_TapChallenge");
+    registry.Register<LevelStars>("LevelStars");
+    registry.Register<UILevelMenu>("UILevelMenu");
+    registry.Register<UITimeChallengeLevelMenu>("UITimeChallengeLevelMenu");
+    registry.Register<UITapChallengeLevelMenu>("UITapChallengeLevelMenu");
+    registry.Register<UIChallengeLevelMenu>("UIChallengeLevelMenu");
+    registry.Register<HubPreview>("HubPreview");
+}
+
+} // namespace
+
+namespace {
+
+/// The reward panels, the wheel, the charge popups and the coin flight with its pooled coins.
+void RegisterRewardScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIGoldRewardPanel>("UIGoldRewardPanel");
+    registry.Register<UIOrvelQuestRewardPanel>("UIOrvelQuestRewardPanel");
+    registry.Register<UIRewardPanelCaseAdd>("UIRewardPanelCaseAdd");
+    registry.Register<UIGoldInstantPopup>("UIGoldInstantPopup");
+    registry.Register<SpinningWheelPanel>("SpinningWheelPanel");
+    registry.Register<UISplinePanel>("UISplinePanel");
+    registry.Register<UINoChargesLeftPopup>("UINoChargesLeftPopup");
+    registry.Register<UIChargesRewardPanel>("UIChargesRewardPanel");
+    registry.Register<UIDoubleChargeLimited>("UIDoubleChargeLimited");
+}
+
+} // namespace
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
+    // The main hub, its pages and the level menus.
+    RegisterHubScreens(registry);
+
+    // Mirelda's panels: the tutorial dialog and shadow, the short praise, the level-start countdown.
+    registry.Register<UITutorialDialog>("UITutorialDialog");
+    registry.Register<UIShadowTutorialPanel>("UIShadowTutorialPanel");
+    registry.Register<UIMireldaPortrait>("UIMireldaPortrait");
+    registry.Register<UIMessageSmallerMirelda>("UIMessageSmallerMirelda");
+    registry.Register<UITimeChallengeCountdown>("UITimeChallengeCountdown");
+
+    // Settings, loading and the menu's backdrop
+    registry.Register<UISettingsPanel>("UISettingsPanel");
+    registry.Register<UILoadingScreenPanel>("UILoadingScreenPanel");
+    registry.Register<UINoConnectionPanel>("UINoConnectionPanel");
+    registry.Register<UIBackgroundPanel>("UIBackgroundPanel");
+    registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
+    registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
+    RegisterRewardScreens(registry);
 }
 
 } // namespace Orvel

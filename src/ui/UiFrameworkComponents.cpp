@@ -4,8 +4,12 @@
 #include "screens/common/LevelButtonBase.h"
 #include "screens/common/UIBlackScreenPanel.h"
 #include "toolkit/ui/idle/UIButtonView.h"
+#include "ui/carousel/MenuCarouselMechanics.h"
+#include "ui/carousel/UICarouselMenuItem.h"
+#include "ui/carousel/UICarouselMenuPanel.h"
 #include "ui/controls/ButtonAnimationStateController.h"
 #include "ui/controls/ButtonSoundHandler.h"
+#include "ui/controls/RVButtonView.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIButtonInfoView.h"
 #include "ui/controls/UIImageButtonView.h"
@@ -15,6 +19,7 @@
 #include "ui/controls/UIToggleButton.h"
 #include "ui/controls/idle/TabsController.h"
 #include "ui/controls/idle/UIButtonWithInfo.h"
+#include "ui/controls/idle/WatchAdButton.h"
 #include "ui/icons/CurrencyIconsRegistry.h"
 #include "ui/icons/FingerIconRegistry.h"
 #include "ui/icons/HintIconsRegistry.h"
@@ -36,8 +41,10 @@
 #include "ui/popups/UIBasePopup.h"
 #include "ui/popups/UISimplePopup.h"
 #include "ui/widgets/BookScreenshotTaker.h"
+#include "ui/widgets/GoldDisplayTarget.h"
 #include "ui/widgets/ImageLoader.h"
 #include "ui/widgets/SimpleVirtualListController.h"
+#include "ui/widgets/SplinePath.h"
 #include "ui/widgets/UICutoutMask.h"
 #include "ui/widgets/UIParticleLayerSorter.h"
 #include "ui/widgets/idle/Blink.h"
@@ -118,6 +125,22 @@ void RegisterWidgets(Engine::ComponentRegistry& registry) {
     registry.Register<BonusActionButtonSelector>("BonusActionButtonSelector");
 }
 
+// The main hub's carousel of pages.
+void RegisterCarousel(Engine::ComponentRegistry& registry) {
+    registry.Register<UICarouselMenuPanel>("UICarouselMenuPanel");
+    registry.Register<UICarouselMenuItem>("UICarouselMenuItem");
+    registry.Register<MenuCarouselMechanics>("MenuCarouselMechanics");
+}
+
+/// The advert buttons and what coin flights need: paths, their follower and the gold display's mark.
+void RegisterRewardControls(Engine::ComponentRegistry& registry) {
+    registry.Register<RVButtonView>("RVButtonView");
+    registry.Register<WatchAdButton>("WatchAdButton");
+    registry.Register<SplinePath>("SplinePath");
+    registry.Register<SplineFollower>("SplineFollower");
+    registry.Register<GoldDisplayTarget>("GoldDisplayTarget");
+}
+
 } // namespace UiFrameworkRegistration
 
 void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
@@ -125,6 +148,8 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     UiFrameworkRegistration::RegisterControls(registry);
     UiFrameworkRegistration::RegisterNumbersAndIcons(registry);
     UiFrameworkRegistration::RegisterWidgets(registry);
+    UiFrameworkRegistration::RegisterCarousel(registry);
+    UiFrameworkRegistration::RegisterRewardControls(registry);
 }
 
 } // namespace Orvel

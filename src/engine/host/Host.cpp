@@ -14,6 +14,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/gpu/GlesGpu.h"
 #include "platform/gpu/NullGpu.h"
+#include "platform/image/Png.h"
 #include "platform/log/Log.h"
 #include "platform/window/NullWindow.h"
 #include "platform/window/SdlWindow.h"
@@ -72,6 +73,7 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     if (!m_Window) {
         m_Window = std::make_unique<Platform::NullWindow>(windowOptions);
     }
+    SetWindowIcon();
     if (!m_Gpu) {
         m_Gpu = std::make_unique<Platform::NullGpu>();
     }
@@ -118,6 +120,20 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
             return true;
         }
     });
+}
+
+void Host::SetWindowIcon() {
+    if (m_Options.icon.empty()) {
+        return;
+    }
+    const std::optional<std::filesystem::path> file = m_Options.assets.Resolve(m_Options.icon);
+    if (!file) {
+        Log::Warning("The window icon {} is not among the assets", m_Options.icon);
+        return;
+    }
+    if (const std::optional<Platform::Image> icon = Platform::LoadPng(file->string())) {
+        m_Window->SetIcon(*icon);
+    }
 }
 
 Host::~Host() {

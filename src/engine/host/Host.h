@@ -31,6 +31,8 @@ class AnimatorLibrary;
 
 struct HostOptions {
     std::string title = "Orvel";
+    /// The window's icon: a PNG among the asset folders ("Sprites/..."); none when empty.
+    std::string icon;
     /// The logical screen's height, fixed for the run (1920 to 2400).
     int screenHeight = 1920;
     /// No window on the desktop: an offscreen back buffer, or none at all without graphics.
@@ -87,6 +89,7 @@ public:
 
 private:
     void Handle(const Platform::InputEvent& event);
+    void SetWindowIcon();
 
     HostOptions m_Options;
     std::unique_ptr<Platform::Clock> m_OwnClock;

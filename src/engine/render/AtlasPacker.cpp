@@ -114,7 +114,13 @@ AtlasLayout PackInto(std::span<const AtlasItemSize> sizes, std::span<const std::
 AtlasLayout PackAtlas(std::span<const AtlasItemSize> sizes, const AtlasPackSettings& settings) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto large = [&](std::size_t item) {
+        return std::max(sizes[item].width, sizes[item].height) >= settings.largeSide;
+    };
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (large(a) != large(b)) {
+            return large(b);
+        }
         if (sizes[a].height != sizes[b].height) {
             return sizes[a].height > sizes[b].height;
         }

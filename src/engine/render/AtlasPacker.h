@@ -15,6 +15,9 @@ struct AtlasPackSettings {
     int padding = 2;
     /// A page's height is its content's, rounded up to this (so that mipmap levels stay whole).
     int heightStep = 128;
+    /// Pictures with a side this long or longer (backdrops) are packed after all others, so that the many small
+    /// ones of a screen share the first page and draw together.
+    int largeSide = 1024;
 };
 
 /// Where one picture goes: its page and the top left corner of its own pixels (inside the extruded edge).
@@ -41,8 +44,8 @@ struct AtlasItemSize {
     int height = 0;
 };
 
-/// Packs pictures into pages along a skyline, tallest first, each where its top edge stays lowest. The same sizes
-/// always give the same layout.
+/// Packs pictures into pages along a skyline, small ones before large ones and tallest first, each where its top
+/// edge stays lowest. The same sizes always give the same layout.
 AtlasLayout PackAtlas(std::span<const AtlasItemSize> sizes, const AtlasPackSettings& settings);
 
 } // namespace Engine

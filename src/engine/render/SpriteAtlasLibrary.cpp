@@ -91,7 +91,7 @@ std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
     const AtlasPackSettings& packing = m_Settings.packing;
     std::ostringstream key;
     key << "atlas " << SpriteAtlasDetail::CACHE_VERSION << " extrude " << packing.extrude << " padding "
-        << packing.padding << " step " << packing.heightStep << " pages";
+        << packing.padding << " step " << packing.heightStep << " large " << packing.largeSide << " pages";
     for (const int side : packing.pageSizes) {
         key << ' ' << side;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Spline.h"
 
 namespace Engine {
 
@@ -187,6 +188,8 @@ public:
     /// Punches a value towards a direction and back with an elastic wobble.
     Tween& Punch(std::function<void(float, float)> applyOffset, float directionX, float directionY, float duration,
                  int vibrato = 10, float elasticity = 1);
+    /// Moves a point along a curve: `apply` gets the curve's point at the eased progress every frame.
+    Tween& AlongSpline(Spline spline, std::function<void(Vec3)> apply, float duration);
     Sequence& CreateSequence();
     /// A tween that does nothing for a while and then completes (a timer).
     Tween& Delay(float seconds, std::function<void()> onComplete);

@@ -45,6 +45,24 @@ private:
     std::vector<Vec2> m_Points;
 };
 
+/// Follows a curve from its first point to its last.
+class SplineTween final : public Tween {
+public:
+    SplineTween(float duration, Spline spline, std::function<void(Vec3)> apply)
+        : Tween(duration), m_Spline(std::move(spline)), m_Apply(std::move(apply)) {}
+
+protected:
+    void Apply(float eased, int /*loopIndex*/) override {
+        if (m_Apply) {
+            m_Apply(m_Spline.Evaluate(eased));
+        }
+    }
+
+private:
+    Spline m_Spline;
+    std::function<void(Vec3)> m_Apply;
+};
+
 } // namespace TweenKinds
 
 TweenManager::~TweenManager() {
@@ -90,6 +108,10 @@ Tween& TweenManager::Punch(std::function<void(float, float)> applyOffset, float 
     }
     points.emplace_back(0.0f, 0.0f);
     return Add(std::make_unique<TweenKinds::OffsetPathTween>(duration, std::move(applyOffset), std::move(points)));
+}
+
+Tween& TweenManager::AlongSpline(Spline spline, std::function<void(Vec3)> apply, float duration) {
+    return Add(std::make_unique<TweenKinds::SplineTween>(duration, std::move(spline), std::move(apply)));
 }
 
 Sequence& TweenManager::CreateSequence() {

@@ -1,12 +1,103 @@
 #include "screens/common/LevelButtonBase.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/Fade.h"
 
 namespace Orvel {
 
 void LevelButtonBase::DescribeFields(Engine::Fields& fields) {
+    fields.Optional("Button", m_Button);
+    fields.Optional("LevelText", m_LevelText);
+    fields.Optional("StarsList", m_StarsList);
+    fields.Optional("StarsActive", m_StarsActive);
+    fields.Optional("StarsInactive", m_StarsInactive);
     fields.Optional("Contents", m_Contents);
+    fields.Optional("AdIcon", m_AdIcon);
+    fields.Optional("ShowDelay", m_ShowDelay);
+}
+
+void LevelButtonBase::OnCreate() {
+    RectTransform();
+    if (m_Button.IsEmpty()) {
+        m_Button = Engine::Handle<UIButton>(GetObject().GetComponent<UIButton>());
+    }
+    if (UIButton* button = m_Button.Get()) {
+        m_ClickListener = button->OnClick.Connect(*this, [this] { HandleClicked(); });
+    }
+}
+
+void LevelButtonBase::OnDestroy() {
+    if (UIButton* button = m_Button.Get(); button != nullptr && m_ClickListener != 0) {
+        button->OnClick.Disconnect(m_ClickListener);
+    }
+    m_ClickListener = 0;
+    StopDelayedShow();
+}
+
+void LevelButtonBase::Initialize(bool locked, bool active, int level, int stars) {
+    const int shown = locked ? 0 : stars;
+    for (std::size_t i = 0; i < m_StarsList.size(); ++i) {
+        Engine::Image* star = m_StarsList[i].Get();
+        const auto& sprites = static_cast<int>(i) < shown ? m_StarsActive : m_StarsInactive;
+        if (star != nullptr && i < sprites.size()) {
+            star->SetSprite(sprites[i].value);
+        }
+    }
+    SetLockedButton(locked, active);
+    m_Level = level;
+    m_Locked = locked;
+    if (Engine::Image* badge = m_AdIcon.Get()) {
+        badge->GetObject().SetActive(!locked && level > ADVERT_FREE_LEVELS);
+    }
+    if (Engine::Label* text = m_LevelText.Get()) {
+        text->SetText(std::to_string(level));
+    }
+}
+
+void LevelButtonBase::HandleClicked() {
+    if (!m_Locked) {
+        OnClick.Invoke(m_Level);
+    }
+}
+
+void LevelButtonBase::Show(bool immediate) {
+    Fade* fade = GetFade();
+    if (fade == nullptr) {
+        return;
+    }
+    if (immediate) {
+        fade->SetAlpha(1);
+        return;
+    }
+    StopDelayedShow();
+    Engine::Handle<LevelButtonBase> self(this);
+    m_ShowRoutine = Engine::Handle<Engine::Tween>(GetRuntime().Tweens().Delay(m_ShowDelay, [self] {
+        if (LevelButtonBase* button = self.Get()) {
+            button->m_ShowRoutine.Reset();
+            if (Fade* live = button->GetFade()) {
+                live->FadeIn(nullptr, false, 0, false);
+            }
+        }
+    }));
+    m_ShowRoutine->SetTarget(*this);
+}
+
+void LevelButtonBase::StopDelayedShow() {
+    if (Engine::Tween* routine = m_ShowRoutine.Get()) {
+        routine->Kill(false);
+    }
+    m_ShowRoutine.Reset();
+}
+
+void LevelButtonBase::SetInteractable(bool interactable) {
+    if (UIButton* button = m_Button.Get()) {
+        button->SetInteractable(interactable);
+    }
 }
 
 Engine::RectTransform* LevelButtonBase::RectTransform() {

@@ -46,6 +46,7 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
         host.clock = m_VirtualClock.get();
     }
     host.assets = Engine::AssetPaths::ForProgram(std::filesystem::canonical("/proc/self/exe").parent_path());
+    host.icon = WINDOW_ICON;
     m_Host = std::make_unique<Engine::Host>(std::move(host));
     m_Device = std::make_unique<Platform::DesktopDeviceInfo>(
         [locale = m_Options.locale](const char* name) -> std::optional<std::string> {

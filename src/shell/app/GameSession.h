@@ -50,6 +50,9 @@ struct SessionOptions {
 /// component type and loads the first scene on the first frame.
 class GameSession {
 public:
+    /// Mirelda's hat, rasterised with the sprites.
+    static constexpr const char* WINDOW_ICON = "Sprites/mirelda/window_icon.png";
+
     /// Null when the profile cannot be had (another game holds it, or its folder cannot be made); the reason is
     /// logged.
     static std::unique_ptr<GameSession> Open(SessionOptions options);

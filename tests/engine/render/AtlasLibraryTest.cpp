@@ -210,5 +210,18 @@ TEST(AtlasPacker, GrowsThePageThenSpillsAndRefusesWhatNoPageHolds) {
     EXPECT_EQ(refused.placements[1].page, 0);
 }
 
+TEST(AtlasPacker, BackdropsGoAfterTheSmallPicturesSoThatTheseShareAPage) {
+    AtlasPackSettings settings;
+    settings.pageSizes = {2048};
+    // Three backdrops fill more than a page; the small pictures listed after them still share the first page.
+    std::vector<AtlasItemSize> sizes(3, {1080, 1900});
+    sizes.insert(sizes.end(), 30, {200, 200});
+    const AtlasLayout layout = PackAtlas(sizes, settings);
+    for (std::size_t i = 3; i < sizes.size(); ++i) {
+        EXPECT_EQ(layout.placements[i].page, 0) << i;
+    }
+    EXPECT_GT(layout.placements[2].page, 0);
+}
+
 } // namespace AtlasLibraryTests
 } // namespace Engine

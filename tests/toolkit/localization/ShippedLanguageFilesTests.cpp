@@ -122,3 +122,25 @@ TEST(ShippedLanguageFiles, PolishAndRussianTextsHaveGlyphsInBothGameFonts) {
 }
 
 } // namespace ToolkitTests
+
+namespace ToolkitTests {
+namespace ShippedTexts {
+
+/// Scenes load the language files through one shared style; a file that it does not name is never shown.
+TEST(ShippedLanguageFiles, TheSharedStyleLoadsEveryFile) {
+    const auto assets = std::filesystem::path(ORVEL_TEST_DATA) / ".." / ".." / "assets";
+    std::ifstream in(assets / "Styles" / "Shared.xml");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string styles = text.str();
+    static const std::regex list(R"re(<Style name="Languages">\s*<LocalizationManager LanguageAssets="([^"]*)")re");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(styles, match, list));
+    const std::string listed = ";" + match[1].str() + ";";
+    for (const TextAsset& file : ReadLanguageFiles()) {
+        EXPECT_NE(listed.find(";Localization/" + file.name + ";"), std::string::npos) << file.name;
+    }
+}
+
+} // namespace ShippedTexts
+} // namespace ToolkitTests

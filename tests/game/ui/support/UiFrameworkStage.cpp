@@ -33,6 +33,12 @@ Stage::Stage()
     Build(*m_OwnGpu, nullptr, false);
 }
 
+Stage::Stage(Platform::PreferenceValues saved)
+    : m_Store(std::move(saved)), m_OwnGpu(std::make_unique<Platform::NullGpu>()),
+      m_Loader(m_Runtime, m_Registry, m_Paths), m_Animations(m_Paths), m_Layout(m_Runtime) {
+    Build(*m_OwnGpu, nullptr, false);
+}
+
 Stage::Stage(Platform::Gpu& gpu, const Platform::Window* window)
     : m_Loader(m_Runtime, m_Registry, m_Paths), m_Animations(m_Paths), m_Layout(m_Runtime) {
     Build(gpu, window, true);

@@ -31,6 +31,8 @@ constexpr float FRAME = 1.0f / 60;
 class Stage {
 public:
     Stage();
+    /// A stage whose store starts with what an earlier run saved.
+    explicit Stage(Platform::PreferenceValues saved);
     explicit Stage(Platform::Gpu& gpu, const Platform::Window* window = nullptr);
     ~Stage();
     Stage(const Stage&) = delete;
@@ -39,6 +41,8 @@ public:
     Engine::Runtime& Runtime() { return m_Runtime; }
     Platform::MemoryPreferenceStore& Store() { return m_Store; }
     Engine::DataLoader& Loader() { return m_Loader; }
+    /// Where a test registers the component types of the screens it builds, before it builds them.
+    Engine::ComponentRegistry& Registry() { return m_Registry; }
     Engine::Renderer& Renderer() { return *m_Renderer; }
     Engine::SpriteAtlasLibrary& Sprites() { return *m_Sprites; }
     Orvel::LocalizationManager& Localization() { return *m_Localization; }

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/screens/ScreensWorld.h"
+#include "platform/log/Log.h"
+
+namespace ScreensTests {
+namespace {
+
+constexpr float SCREENS_MIN_TOUCH = 120;
+
+// Each of these panels builds from its layout without a fault, names only sprites and templates that exist, takes
+// taps on at least 120 by 120 pixels and writes no text below the readable size, in winter as in summer.
+TEST(ScreenLayouts, PanelsBuildCleanlyWithLargeTargetsAndReadableText) {
+    using Orvel::PanelID;
+    ScreensWorld world;
+    world.Stage().CheckAssets();
+    for (PanelID id : {PanelID::Settings, PanelID::LoadingScreen, PanelID::NoConnection, PanelID::BackgroundPanel,
+                       PanelID::MenuSnow, PanelID::StarterPackLowPanel}) {
+        Log::Capture log;
+        Orvel::UIPanel* panel = world.Stage().Manager().CreatePanel(id);
+        ASSERT_NE(panel, nullptr) << Orvel::PanelIdName(id);
+        panel->Show();
+        world.Stage().Seconds(0.5f);
+        EXPECT_EQ(log.Count(Log::Level::Error), 0) << Orvel::PanelIdName(id) << "\n" << log.Text();
+        EXPECT_EQ(log.Count(Log::Level::Warning), 0) << Orvel::PanelIdName(id) << "\n" << log.Text();
+
+        std::vector<Engine::Selectable*> controls;
+        panel->GetObject().GetComponentsInChildren(controls, true);
+        for (const Engine::Selectable* control : controls) {
+            const Engine::Vec2 size = control->GetObject().GetComponent<Engine::RectTransform>()->Size();
+            const Engine::Vec2 scale = control->GetObject().WorldScale();
+            EXPECT_GE(size.x * std::abs(scale.x), SCREENS_MIN_TOUCH) << control->GetObject().Path();
+            EXPECT_GE(size.y * std::abs(scale.y), SCREENS_MIN_TOUCH) << control->GetObject().Path();
+        }
+        std::vector<Engine::Label*> labels;
+        panel->GetObject().GetComponentsInChildren(labels, true);
+        for (const Engine::Label* label : labels) {
+            EXPECT_GE(label->FontSize(), Engine::Label::MIN_READABLE_SIZE) << label->GetObject().Path();
+        }
+        world.Stage().Manager().ClosePanel(id);
+        world.Stage().Frames(1);
+    }
+}
+
+} // namespace
+} // namespace ScreensTests
