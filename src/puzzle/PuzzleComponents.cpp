@@ -3,6 +3,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/controllers/OrvelGameController_Standard.h"
+#include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/SplineVFXItem.h"
 #include "puzzle/effects/UIVFXController.h"
 #include "puzzle/effects/VFXController.h"
@@ -19,6 +21,7 @@
 #include "puzzle/registry/OrvelManager.h"
 #include "puzzle/view/BackgroundAdjuster.h"
 #include "puzzle/view/BoardViewController.h"
+#include "puzzle/view/LevelBoardFrame.h"
 
 namespace Orvel {
 
@@ -28,7 +31,11 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PipePooler>("PipePooler");
     registry.Register<OrvelManager>("OrvelManager");
 
+    // The level controllers
+    registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
+
     // Effects and the camera
+    registry.Register<OrvelVibration>("OrvelVibration");
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");
     registry.Register<UIVFXController>("UIVFXController");
@@ -52,6 +59,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BackgroundAdjuster>("BackgroundAdjuster");
     registry.Register<BoardViewController>("BoardViewController");
     registry.Register<OrvelViewController>("OrvelViewController");
+    registry.Register<LevelBoardFrame>("LevelBoardFrame");
 }
 
 } // namespace Orvel
