@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/data/Fields.h"
+#include "engine/values/BigInt.h"
 #include "screens/rewards/UIRewardPanel.h"
 
 namespace Orvel {
