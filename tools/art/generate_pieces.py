@@ -41,6 +41,7 @@ COLLAR_OUT = 22    # ... and ends here
 STUB = 20          # straight run at each opening of a curve, under its collar
 RADIUS = MID - STUB  # centre-line radius of a curve
 FLUID_END = 16     # fluid starts this far in from the edge, hidden under the collar
+TURN_R = 80        # the socket's turning groove
 STRAP_AT = 42      # a fixed piece's brackets sit this far along the tube from each opening
 
 
@@ -234,6 +235,8 @@ def collar(side, metal="brass", ids=("brassH", "brassV")):
     hi = "#fff6d0" if metal == "brass" else "#9a96b8"
     groove = "#7a4c12" if metal == "brass" else "#0b0914"
     parts = [
+        # the ring shades the glass just inside it
+        f'<rect x="{MID - WALL}" y="{COLLAR_OUT - 1}" width="{2 * WALL}" height="9" fill="url(#collarShade)"/>',
         f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="5" fill="{fill}" '
         f'stroke="{edge}" stroke-width="2.5"/>',
         f'<path d="M{num(x + 5)} {num(y + h / 2)}H{num(x + w - 5)}" stroke="{groove}" stroke-width="2" opacity=".55"/>',
@@ -267,6 +270,7 @@ def metal_defs():
         lin("collarFace", [(0, "#8a5816"), (0.3, "#ffe9a3"), (0.55, "#e9b64b"), (0.8, "#c48a2a"), (1, "#7a4c12")],
             x2=1, y2=0),
         lin("ironFace", [(0, "#1b1828"), (0.3, "#6a6588"), (0.55, "#3a3554"), (1, "#15121f")], x2=1, y2=0),
+        lin("collarShade", [(0, NIGHT, 0.55), (1, NIGHT, 0)]),
         rad("boltFace", [(0, "#a9a4c6"), (0.6, "#4b4666"), (1, "#1d1a2c")], cx=0.4, cy=0.35, r=0.7),
         rad("brassKnob", [(0, "#fff0b3"), (0.6, "#e9b64b"), (1, "#96621a")], cx=0.4, cy=0.35, r=0.7),
     ]
@@ -282,9 +286,13 @@ def glass(passages, prefix, shadow_ok=True, highlight=None):
         mask(f"{prefix}Bore", bore),
         mask(f"{prefix}NotBore", ['<rect width="192" height="192" fill="#fff"/>'] +
              [stroke(p, 2 * BORE, "#000") for p in passages]),
-        mask(f"{prefix}Edge", [f'<g filter="url(#{prefix}Soft)">'] + [stroke(p, 2 * BORE + 4, "#fff") for p in passages]
-             + [stroke(p, 2 * BORE - 22, "#000") for p in passages] + ["</g>"]),
-        blur(f"{prefix}Soft", 4),
+        # the band along the real walls of the bore: the bore less the bore shrunk by 11 px (so that where passages
+        # meet, as in a T, no wall is shaded that is not there)
+        mask(f"{prefix}Edge", [stroke(p, 2 * BORE + 4, "#fff") for p in passages]
+             + [f'<g filter="url(#{prefix}Shrink)">'] + [stroke(p, 2 * BORE, "#000") for p in passages] + ["</g>"]),
+        f'<filter id="{prefix}Shrink" filterUnits="userSpaceOnUse" x="0" y="0" width="192" height="192" '
+        'color-interpolation-filters="sRGB"><feMorphology operator="erode" radius="11"/>'
+        '<feGaussianBlur stdDeviation="4"/></filter>',
         shadow(f"{prefix}Cast", 3.5, 5, 0.55),
     ]
     body = []
@@ -337,6 +345,11 @@ def fixed_plate(passages, prefix):
         mask(f"{prefix}Channel", ['<rect width="192" height="192" fill="#fff"/>'] +
              [stroke(p, 2 * WALL + 10, "#000") for p in passages]),
         shadow(f"{prefix}PlateCast", 3, 4, 0.6),
+        # brushed iron: fine streaks along one way
+        f'<filter id="{prefix}Brushed" filterUnits="userSpaceOnUse" x="0" y="0" width="192" height="192" '
+        'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.9 0.02" numOctaves="2" '
+        'seed="4"/><feColorMatrix values="0 0 0 0 0.8  0 0 0 0 0.78  0 0 0 0 0.95  0 0 0 -1.2 0.75"/></filter>',
+        lin(f"{prefix}Bevel", [(0, "#fff", 0.16), (0.08, "#fff", 0), (0.92, "#000", 0), (1, "#000", 0.3)]),
     ]
     body = [
         f'<g mask="url(#{prefix}Channel)">'
@@ -344,6 +357,9 @@ def fixed_plate(passages, prefix):
         f'filter="url(#{prefix}PlateCast)"/>'
         f'<rect x="{m}" y="{m}" width="{CELL - 2 * m}" height="{CELL - 2 * m}" rx="14" fill="url(#{prefix}Plate)" '
         f'stroke="url(#{prefix}PlateRim)" stroke-width="3"/>'
+        f'<rect x="{m}" y="{m}" width="{CELL - 2 * m}" height="{CELL - 2 * m}" rx="14" filter="url(#{prefix}Brushed)" '
+        'opacity=".07"/>'
+        f'<rect x="{m}" y="{m}" width="{CELL - 2 * m}" height="{CELL - 2 * m}" rx="14" fill="url(#{prefix}Bevel)"/>'
         f'<rect x="{m + 7}" y="{m + 7}" width="{CELL - 2 * m - 14}" height="{CELL - 2 * m - 14}" rx="9" fill="none" '
         'stroke="#0b0914" stroke-width="2" opacity=".6"/>'
         + "".join(stroke(p, 2 * WALL + 10, "none") for p in passages) + "</g>",
@@ -430,7 +446,8 @@ def tube_piece(name, passages, fixed=False, over=None, hl=None):
 def t_highlights(p):
     # the through tube keeps its glint on the unbroken south side; the branches catch light along their fillets
     if p is WE:
-        return highlights(p, side=-1)
+        streaks, wall = highlights(p, side=-1)
+        return streaks[:1], wall
     side = 1 if p is NE else -1
     return [stroke(p, 5, "#fff", ' stroke-linecap="round" stroke-opacity=".45"', COLLAR_OUT + 6,
                    p.length() - COLLAR_OUT - 6, offset=-14 * side)], []
@@ -468,6 +485,9 @@ def socket():
         "</g>",
         f'<rect x="{m + 1}" y="{m + 1}" width="{CELL - 2 * m - 2}" height="{CELL - 2 * m - 2}" rx="{r - 1}" fill="none" '
         'stroke="url(#rim)" stroke-width="2.5"/>',
+        # a faint round groove: the slot holds a piece that turns
+        f'<circle cx="{MID}" cy="{MID + 1.5}" r="{TURN_R}" fill="none" stroke="#6a58a8" stroke-width="1.5" opacity=".22"/>',
+        f'<circle cx="{MID}" cy="{MID}" r="{TURN_R}" fill="none" stroke="{NIGHT}" stroke-width="3" opacity=".35"/>',
     ]
     write("pieces", "cell_socket", CELL, CELL, defs, body)
 
@@ -478,15 +498,21 @@ def fluid_layer(passages, prefix, t0=FLUID_END, t1=None):
     def cut(p):
         return (t0, p.length() - (FLUID_END if t1 is None else t1))
     shape = [stroke(p, 2 * BORE, "#fff", "", *cut(p)) for p in passages]
-    defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2)]
-    inner = ["".join(stroke(p, 2 * BORE, "#9c9aa6", "", *cut(p)) for p in passages),
+    defs = [mask(f"{prefix}Shape", shape), blur(f"{prefix}Soft", 3.2), blur(f"{prefix}Halo", 5),
+            mask(f"{prefix}Out", ['<rect width="192" height="192" fill="#fff"/>']
+                 + [stroke(p, 2 * BORE, "#000", "", *cut(p)) for p in passages])]
+    # the potion glows: a soft halo spills round the glass onto the board (never over the fluid itself)
+    halo = (f'<g mask="url(#{prefix}Out)"><g filter="url(#{prefix}Halo)" opacity=".42">'
+            + "".join(stroke(p, 2 * WALL + 14, "#fff", "", cut(p)[0] + 4, cut(p)[1] - 4) for p in passages)
+            + "</g></g>")
+    # the shading is in the alpha: thinner towards the walls, where the dark floor shows through, full in the middle.
+    # Parts of one piece that overlap (the branches of a T) then never show their edges on each other.
+    inner = ["".join(stroke(p, 2 * BORE, "#fff", ' stroke-opacity=".74"', *cut(p)) for p in passages),
              f'<g filter="url(#{prefix}Soft)">'
-             + "".join(stroke(p, 2 * BORE - 12, "#d9d8de", "", *cut(p)) for p in passages)
-             + "".join(stroke(p, 2 * BORE - 26, "#fff", "", *cut(p)) for p in passages)
-             + "".join(stroke(p, 6, "#fff", ' stroke-opacity=".9"', cut(p)[0], cut(p)[1], offset=-11)
-                       for p in passages)
+             + "".join(stroke(p, 2 * BORE - 10, "#fff", ' stroke-opacity=".6"', *cut(p)) for p in passages)
+             + "".join(stroke(p, 2 * BORE - 24, "#fff", "", *cut(p)) for p in passages)
              + "</g>"]
-    return defs, [f'<g mask="url(#{prefix}Shape)">' + "".join(inner) + "</g>"]
+    return defs, [halo, f'<g mask="url(#{prefix}Shape)">' + "".join(inner) + "</g>"]
 
 
 def fluids():
@@ -502,10 +528,14 @@ def bubble_layer(p, seed):
     rnd = random.Random(seed)
     total = p.length()
     parts = []
-    t = FLUID_END + 10
-    while t < total - FLUID_END - 8:
-        x, y, nx, ny = p.at(t)
+    # the layer lies over the piece, so the bubbles keep clear of the collars
+    t = COLLAR_OUT + 6
+    while True:
         r = rnd.choice((3, 4, 5, 6, 8, 10))
+        t += r
+        if t > total - COLLAR_OUT - r - 3:
+            break
+        x, y, nx, ny = p.at(t)
         off = rnd.uniform(-(BORE - r - 2), BORE - r - 2)
         cx, cy = x + nx * off, y + ny * off
         parts.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{r}" fill="#fff" fill-opacity=".28" stroke="#fff" '
@@ -513,12 +543,12 @@ def bubble_layer(p, seed):
         if r >= 6:
             parts.append(f'<circle cx="{num(cx - r * 0.35)}" cy="{num(cy - r * 0.35)}" r="{num(r * 0.28)}" fill="#fff"/>')
         # a speck or two between the bubbles
-        sx = x + nx * rnd.uniform(-BORE + 5, BORE - 5)
-        sy = y + ny * rnd.uniform(-BORE + 5, BORE - 5)
+        u = rnd.uniform(-BORE + 5, BORE - 5)
+        sx, sy = x + nx * u, y + ny * u
         parts.append(f'<circle cx="{num(sx)}" cy="{num(sy)}" r="1.6" fill="#fff" opacity=".8"/>')
-        t += r * 2 + rnd.uniform(6, 14)
-    glow = stroke(p, 2 * BORE - 10, "#fff", ' stroke-opacity=".22"', FLUID_END, total - FLUID_END)
-    defs = [mask("shape", [stroke(p, 2 * BORE, "#fff", "", FLUID_END, total - FLUID_END)]), blur("soft", 5)]
+        t += r + rnd.uniform(6, 14)
+    glow = stroke(p, 2 * BORE - 10, "#fff", ' stroke-opacity=".22"', COLLAR_OUT + 4, total - COLLAR_OUT - 4)
+    defs = [mask("shape", [stroke(p, 2 * BORE, "#fff", "", COLLAR_OUT, total - COLLAR_OUT)]), blur("soft", 5)]
     return defs, [f'<g mask="url(#shape)"><g filter="url(#soft)">{glow}</g>' + "".join(parts) + "</g>"]
 
 
@@ -653,8 +683,9 @@ def exit_vessel():
         collar("N"),
     ] + highlights(p, COLLAR_OUT + 4, p.length() - 18)[0]
     write("pieces", "exit", CELL, CELL, defs, body)
-    defs = [blur("soft", 4), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#fff"/>'])]
-    body = [f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#bcbac4"/>'
+    defs = [blur("soft", 4), blur("halo", 9), mask("shape", [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#fff"/>'])]
+    body = [f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R + 12}" fill="#fff" opacity=".3" filter="url(#halo)"/>',
+            f'<g mask="url(#shape)"><circle cx="{cx}" cy="{cy}" r="{EXIT_R + 1}" fill="#bcbac4"/>'
             f'<g filter="url(#soft)"><circle cx="{cx - 4}" cy="{cy - 4}" r="{EXIT_R - 7}" fill="#fff"/></g>'
             f'<circle cx="{cx}" cy="{cy}" r="{EXIT_R - 7}" fill="none" stroke="#fff" stroke-width="2.5" opacity=".7"/>'
             '</g>']
@@ -677,19 +708,37 @@ def teleporter():
     cx, cy = TP_C
     p, d, b = neck("n", cy - TP_R)
     defs = metal_defs() + d + [
-        rad("void", [(0, "#c98bff", 0.9), (0.35, "#6339b0"), (0.75, "#2a1550"), (1, "#0a0518")], cx=0.5, cy=0.5,
-            r=0.5),
+        # dark at the heart, where the pair's number is written, and lit round its edge
+        rad("void", [(0, "#1a0d36"), (0.45, "#2a1550"), (0.78, "#6339b0"), (0.93, "#b58cf0"), (1, "#4f2a96")],
+            cx=0.5, cy=0.5, r=0.5),
+        rad("stoneFace", [(0.7, "#2e2450"), (0.86, "#4a3c78"), (1, "#221a3c")], cx=TP_C[0], cy=TP_C[1], r=TP_R + 20,
+            user=True),
         lin("stone", [(0, "#5a4a86"), (1, "#2a2045")]),
         shadow("cast", 4, 6, 0.6),
         blur("soft", 2.5),
         blur("glowb", 6),
     ]
     body = [f'<g filter="url(#cast)"><circle cx="{cx}" cy="{cy}" r="{TP_R + 16}" fill="#000"/></g>'] + list(b)
+    body += highlights(p, COLLAR_OUT + 4, p.length() - 8)[0]
     body += [
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 9}" fill="none" stroke="#140b2a" stroke-width="22"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 9}" fill="none" stroke="url(#stone)" stroke-width="18"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 9}" fill="none" stroke="url(#stoneFace)" stroke-width="18"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R}" fill="url(#void)"/>',
     ]
+    # the ring is laid in eight carved stones
+    for k in range(8):
+        a = math.radians(k * 45)
+        x0, y0 = cx + TP_R * math.cos(a), cy + TP_R * math.sin(a)
+        x1, y1 = cx + (TP_R + 18) * math.cos(a), cy + (TP_R + 18) * math.sin(a)
+        body.append(f'<path d="M{num(x0)} {num(y0)}L{num(x1)} {num(y1)}" stroke="#100820" stroke-width="2.5"/>'
+                    f'<path d="M{num(x0 + 1.5)} {num(y0 + 1.5)}L{num(x1 + 1.5)} {num(y1 + 1.5)}" stroke="#6a58a8" '
+                    'stroke-width="1" opacity=".5"/>')
+    rnd = random.Random(21)
+    for _ in range(14):
+        a = rnd.uniform(0, 2 * math.pi)
+        r = rnd.uniform(8, TP_R - 10)
+        body.append(f'<circle cx="{num(cx + r * math.cos(a))}" cy="{num(cy + r * math.sin(a))}" '
+                    f'r="{num(rnd.uniform(0.8, 1.8))}" fill="#fff3c4" opacity="{num(rnd.uniform(.4, .9))}"/>')
     # a swirl of light spirals into the portal
     for k in range(3):
         a0 = k * 120
@@ -701,7 +750,7 @@ def teleporter():
             pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
         d_ = "M" + " ".join(f"{num(x)} {num(y)}" for x, y in pts)
         body.append(f'<path d="{d_}" fill="none" stroke="#e3c8ff" stroke-width="4" stroke-linecap="round" '
-                    'opacity=".45" filter="url(#soft)"/>')
+                    'opacity=".3" filter="url(#soft)"/>')
     # runes carved round the ring
     for k in range(8):
         a = k * 45 + 22.5
@@ -713,9 +762,10 @@ def teleporter():
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R - 1}" fill="none" stroke="{BRASS_EDGE}" stroke-width="3"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{TP_R - 1}" fill="none" stroke="#e9b64b" stroke-width="1.5"/>',
         collar("N"),
-    ]  + highlights(p, COLLAR_OUT + 4, p.length() - 6)[0]
+    ]
     write("pieces", "teleporter", CELL, CELL, defs, body)
-    defs = [rad("g", [(0, "#fff", 0.85), (0.45, "#fff", 0.45), (0.75, "#fff", 0.12), (1, "#fff", 0)]),
+    # brightest round the portal's edge, so the number on its heart stays clear
+    defs = [rad("g", [(0, "#fff", 0.3), (0.5, "#fff", 0.45), (0.66, "#fff", 0.7), (0.8, "#fff", 0.25), (1, "#fff", 0)]),
             blur("soft", 3)]
     body = [f'<circle cx="{cx}" cy="{cy}" r="{TP_R + 30}" fill="url(#g)"/>']
     for k in range(3):
@@ -738,7 +788,7 @@ def rune(d):
 
 RUNES = [rune(d) for d in ("M0 5V-5M-4-1L0-5 4-1", "M-4 0A4 4 0 1 0 4 0A4 4 0 1 0-4 0M0 0h.1", "M-4 4L0-5 4 4z",
                            "M0-5L4 0 0 5-4 0z", "M-4-5Q1 0-4 5M4-5Q-1 0 4 5", "M0-5V5M-4-3H4M-3 3H3",
-                           "M-4 5V-1A4 4 0 0 1 4-1V5", "M-4-5L0 0 4-5M0 0V5")]
+                           "M-3 0L0-5 3 0zM0 0V5M-2.5 2.5H2.5", "M-5-4L-1 0-5 4M0-4L4 0 0 4")]
 
 
 # ---------------------------------------------------------------- symbols
@@ -753,8 +803,10 @@ def symbol(name, glyph):
     write("pieces", name, s, s, defs, body)
 
 
-FLAME = ('<path d="M2-36C8-22 24-14 24 6 24 22 13 34-1 34-16 34-26 22-26 8-26-4-19-12-13-17-13-8-9-2-3 0-6-14-4-26 2-36z"/>'
-         '<path d="M0 6C5 12 9 16 9 22 9 28 5 31 0 31-5 31-9 27-9 22-9 16-4 12 0 6z" fill="#000" fill-opacity=".18"/>')
+FLAME = ('<path d="M2-38C6-26 20-20 20-4 25-10 25-16 22-23 33-12 33 6 27 17 21 30 11 36 0 36-11 36-23 30-28 16'
+         '-33 3-30-9-21-19-22-10-19-3-15 1-16-14-9-26 2-38z"/>'
+         '<path d="M1 4C6 12 12 15 12 23 12 29 7 33 0 33-7 33-12 29-12 23-12 17-6 14-5 6-2 10 0 11 1 4z" '
+         'fill="#000" fill-opacity=".2"/>')
 LEAF = ('<path d="M-26 30C-30 0-14-30 28-32 30 6 8 30-26 30z"/>'
         '<path d="M-22 26C-8 10 4-2 18-18" fill="none" stroke="#000" stroke-opacity=".22" stroke-width="4" '
         'stroke-linecap="round"/>')
@@ -787,12 +839,18 @@ def board_frame():
         lin("woodShade", [(0, "#fff", 0.14), (0.5, "#fff", 0), (1, "#000", 0.25)], x1=0, y1=0, x2=1, y2=1),
         shadow("cast", 6, 6, 0.65, s, s),
         blur("lip", 4, s, s),
-        '<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
+        # grain along each side: across for the top and bottom, down for the sides, mitred at the corners
+        '<filter id="grainH" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
         'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.02 0.3" numOctaves="3" '
         'seed="5"/><feColorMatrix values="0 0 0 0 0.13  0 0 0 0 0.06  0 0 0 0 0.03  0 0 0 -2.4 1.25"/></filter>',
+        '<filter id="grainV" filterUnits="userSpaceOnUse" x="0" y="0" width="224" height="224" '
+        'color-interpolation-filters="sRGB"><feTurbulence type="fractalNoise" baseFrequency="0.3 0.02" numOctaves="3" '
+        'seed="8"/><feColorMatrix values="0 0 0 0 0.13  0 0 0 0 0.06  0 0 0 0 0.03  0 0 0 -2.4 1.25"/></filter>',
         mask("ring", [f'<rect x="{o}" y="{o}" width="{s - 2 * o}" height="{s - 2 * o}" rx="22" fill="#fff"/>',
                       f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="8" fill="#000"/>'],
              s, s),
+        f'<clipPath id="acrossSides"><path d="M0 0H{s}L{s / 2} {s / 2}ZM0 {s}H{s}L{s / 2} {s / 2}Z"/></clipPath>',
+        f'<clipPath id="downSides"><path d="M0 0V{s}L{s / 2} {s / 2}ZM{s} 0V{s}L{s / 2} {s / 2}Z"/></clipPath>',
         mask("opening", [f'<rect x="{inner}" y="{inner}" width="{s - 2 * inner}" height="{s - 2 * inner}" rx="8" '
                          'fill="#fff"/>'], s, s),
     ]
@@ -801,7 +859,10 @@ def board_frame():
         'filter="url(#cast)"/></g>',
         f'<g mask="url(#ring)">'
         f'<rect width="{s}" height="{s}" fill="{WOOD[1]}"/>'
-        f'<rect width="{s}" height="{s}" filter="url(#grain)" opacity=".85"/>'
+        f'<g clip-path="url(#acrossSides)"><rect width="{s}" height="{s}" filter="url(#grainH)" opacity=".85"/></g>'
+        f'<g clip-path="url(#downSides)"><rect width="{s}" height="{s}" filter="url(#grainV)" opacity=".85"/></g>'
+        f'<path d="M0 0L{inner} {inner}M{s} 0L{s - inner} {inner}M0 {s}L{inner} {s - inner}M{s} {s}L{s - inner} '
+        f'{s - inner}" stroke="{WOOD_EDGE}" stroke-width="2" opacity=".8"/>'
         f'<rect width="{s}" height="{s}" fill="url(#woodShade)"/>'
         "</g>",
         # brass mouldings outside and round the opening
@@ -834,6 +895,7 @@ def corner_gem(x, y):
 
 
 # ---------------------------------------------------------------- the workshop
+sys.dont_write_bytecode = True  # keep the source tree clean of caches
 from scene_art import workshop  # noqa: E402  (the backdrops are long; they live beside this file)
 
 

@@ -121,6 +121,9 @@ AtlasLayout PackAtlas(std::span<const AtlasItemSize> sizes, const AtlasPackSetti
         if (large(a) != large(b)) {
             return large(b);
         }
+        if (sizes[a].group != sizes[b].group) {
+            return sizes[a].group < sizes[b].group;
+        }
         if (sizes[a].height != sizes[b].height) {
             return sizes[a].height > sizes[b].height;
         }

@@ -17,7 +17,7 @@ struct AtlasPackSettings {
     int heightStep = 128;
     /// Pictures with a side this long or longer (backdrops) are packed after all others, so that the many small
     /// ones of a screen share the first page and draw together.
-    int largeSide = 1024;
+    int largeSide = 2048;
 };
 
 /// Where one picture goes: its page and the top left corner of its own pixels (inside the extruded edge).
@@ -42,10 +42,12 @@ struct AtlasLayout {
 struct AtlasItemSize {
     int width = 0;
     int height = 0;
+    /// Pictures of a lower group are packed first; the interface's own sprites go together on the first page.
+    int group = 0;
 };
 
-/// Packs pictures into pages along a skyline, small ones before large ones and tallest first, each where its top
-/// edge stays lowest. The same sizes always give the same layout.
+/// Packs pictures into pages along a skyline, small ones before large ones, by group, and tallest first, each where
+/// its top edge stays lowest. The same sizes always give the same layout.
 AtlasLayout PackAtlas(std::span<const AtlasItemSize> sizes, const AtlasPackSettings& settings);
 
 } // namespace Engine

@@ -18,7 +18,9 @@ namespace Engine {
 namespace SpriteAtlasDetail {
 
 constexpr int BORDER_SIDES = 4;
-constexpr int CACHE_VERSION = 1;
+constexpr int CACHE_VERSION = 2;
+/// The folder of the sprites that nearly every screen shows.
+constexpr std::string_view SHARED_GROUP = "ui/";
 
 } // namespace SpriteAtlasDetail
 
@@ -156,7 +158,9 @@ bool SpriteAtlasLibrary::Load(const AssetPaths& paths, TextureStore& store) {
             ok = false;
             continue;
         }
-        sizes.push_back({size->width, size->height});
+        // The shared interface sprites appear on almost every screen, so they are packed first, together.
+        const bool shared = source.name.starts_with(SpriteAtlasDetail::SHARED_GROUP);
+        sizes.push_back({size->width, size->height, shared ? 0 : 1});
         sources.push_back(std::move(source));
     }
     const AtlasLayout layout = PackAtlas(sizes, m_Settings.packing);
