@@ -10,7 +10,6 @@
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
-#include "screens/idle/HubPreview.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
@@ -46,7 +45,6 @@ void RegisterHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UITimeChallengeLevelMenu>("UITimeChallengeLevelMenu");
     registry.Register<UITapChallengeLevelMenu>("UITapChallengeLevelMenu");
     registry.Register<UIChallengeLevelMenu>("UIChallengeLevelMenu");
-    registry.Register<HubPreview>("HubPreview");
 }
 
 } // namespace

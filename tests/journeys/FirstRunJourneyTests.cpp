@@ -77,6 +77,16 @@ protected:
         driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
     }
 
+    /// The first button of a panel by its name in a look, or null.
+    static nlohmann::json FindButton(const nlohmann::json& look, const std::string& panel, const std::string& name) {
+        for (const auto& button : look["buttons"]) {
+            if (button["panel"] == panel && button["name"] == name) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
     std::string Pref(const std::string& key) {
         const auto answer = nlohmann::json::parse(driver->Execute("pref " + key));
         return answer["value"].is_null() ? "(none)" : answer["value"].get<std::string>();
@@ -135,6 +145,69 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
     driver->Execute("wait 2");
     driver->Execute("quit");
     EXPECT_FALSE(std::filesystem::exists(profile / "analytics.log"));
+}
+
+// A new player taps through the hub: each section button slides to its page, the challenge page opens both
+// challenge menus and the game page the level menu, each over the hub, and their back buttons return to the game
+// page. The pages of the shop, the quests and the profile are still to come, so those sections show no page.
+TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
+    Start();
+    Tap(ConsentButtons().back());
+    ASSERT_EQ(WaitFor("MainHub"), "MainHub");
+    driver->Execute("wait 1");
+    ASSERT_FALSE(FindButton(Look(), "CarouselMainMenu", "Play").is_null()) << "the hub opens on the game page";
+
+    // `menu` is the level menu open after the tap, or none; `page` a button of the carousel's page in view then,
+    // or none when no page shows.
+    struct Step {
+        const char* panel;
+        const char* button;
+        const char* menu;
+        const char* page;
+    };
+    const char* none = "";
+    const std::vector<std::string> menus{"LevelMenu", "TimeChallengeLevelMenu", "TapChallengeLevelMenu"};
+    for (const Step& step :
+         {Step{"MainHub", "m_ChallengeModeButton", none, "Tap"},
+          Step{"CarouselMainMenu", "Tap", "TapChallengeLevelMenu", none},
+          Step{"TapChallengeLevelMenu", "m_BackButton", none, "Play"},
+          Step{"MainHub", "m_ChallengeModeButton", none, "Time"},
+          Step{"CarouselMainMenu", "Time", "TimeChallengeLevelMenu", none},
+          Step{"TimeChallengeLevelMenu", "m_BackButton", none, "Play"}, Step{"MainHub", "m_ShopButton", none, none},
+          Step{"MainHub", "m_QuestsSectionButton", none, none}, Step{"MainHub", "m_ProfileSectionButton", none, none},
+          Step{"MainHub", "m_GameSectionButton", none, "Play"}, Step{"CarouselMainMenu", "Levels", "LevelMenu", none},
+          Step{"LevelMenu", "m_BackButton", none, "Play"}}) {
+        SCOPED_TRACE(std::string(step.panel) + " " + step.button);
+        const nlohmann::json button = FindButton(Look(), step.panel, step.button);
+        ASSERT_FALSE(button.is_null());
+        Tap(button);
+        driver->Execute("wait 1");
+        const nlohmann::json look = Look();
+        EXPECT_EQ(look["state"], "MainHub");
+        std::vector<std::string> open;
+        for (const auto& panel : look["panels"]) {
+            if (std::find(menus.begin(), menus.end(), panel) != menus.end()) {
+                open.push_back(panel);
+            }
+        }
+        EXPECT_EQ(open, *step.menu != '\0' ? std::vector<std::string>{step.menu} : std::vector<std::string>{});
+        int levels = 0;
+        int pageButtons = 0;
+        for (const auto& control : look["buttons"]) {
+            levels += control["panel"] == step.menu && control["name"] != "m_BackButton";
+            pageButtons += control["panel"] == "CarouselMainMenu";
+        }
+        if (*step.menu != '\0') {
+            EXPECT_GE(levels, 20) << "the level buttons answer";
+            EXPECT_FALSE(FindButton(look, step.menu, "m_BackButton").is_null());
+        } else if (*step.page != '\0') {
+            EXPECT_FALSE(FindButton(look, "CarouselMainMenu", step.page).is_null());
+        } else {
+            EXPECT_EQ(pageButtons, 0);
+        }
+        EXPECT_EQ(FindButton(look, "MainHub", "m_GameSectionButton").is_null(), *step.menu != '\0')
+            << "a level menu covers the hub's bar";
+    }
 }
 
 } // namespace

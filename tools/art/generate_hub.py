@@ -14,8 +14,6 @@ NIGHT = "#0a0518"
 BRASS = ("#fff0b3", "#e9b64b", "#96621a")
 BRASS_DARK = "#4a2c08"
 BRASS_RIM = "#b98a35"
-WOOD = ("#80502f", "#573220", "#3b2116")
-WOOD_DARK = "#2a160c"
 AMBER = ("#ffe07a", "#ffa723", "#e8820e", "#8a4a08")
 SPARK = "#fff3c4"
 GLOW = "#ffd98a"
@@ -98,37 +96,6 @@ def logo():
     write("logo", w, h, defs, body)
 
 
-# ---------------------------------------------------------------- the arched window with the moon
-def window():
-    w, h = 520, 560
-    defs = [lin("sky", [(0, "#0c1440"), (0.6, "#16235e"), (1, "#243a7a")]),
-            lin("frame", [(0, "#6d5aa3"), (1, "#46336f")]),
-            rad("moonglow", [(0, GLOW, .6), (1, GLOW, 0)]),
-            shadow("sh", w, h, 10, 10, 0.55),
-            '<clipPath id="pane"><path d="M60 520V260A200 200 0 0 1 460 260V520z"/></clipPath>']
-    body = ['<g filter="url(#sh)">',
-            '<path d="M60 520V260A200 200 0 0 1 460 260V520z" fill="url(#sky)" stroke="url(#frame)" '
-            'stroke-width="30"/>', '</g>',
-            '<g clip-path="url(#pane)">',
-            '<circle cx="330" cy="220" r="150" fill="url(#moonglow)"/>',
-            '<path d="M332 164A56 56 0 1 1 280 245 50 50 0 0 0 332 164z" fill="#fff3c4"/>']
-    for x, y, r, o in [(120, 200, 3, .8), (170, 140, 2, .6), (230, 110, 3, .9), (390, 120, 2, .5),
-                       (420, 320, 3, .7), (140, 330, 2, .6), (200, 420, 3, .5), (380, 430, 2, .7),
-                       (110, 470, 2, .5), (290, 360, 2, .4)]:
-        body.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{SPARK}" opacity="{o}"/>')
-    for x, y, s, o in [(150, 250, .6, .7), (240, 190, .45, .6), (410, 260, .5, .55), (300, 460, .7, .8),
-                       (180, 400, .5, .5)]:
-        body.append(spark(x, y, s, o))
-    body += ['</g>',
-             '<path d="M60 520V260A200 200 0 0 1 460 260V520z" fill="none" stroke="#2a1550" stroke-width="4" '
-             'opacity=".8"/>',
-             '<path d="M75 505V262A185 185 0 0 1 445 262" fill="none" stroke="#a994e0" stroke-width="4" '
-             'opacity=".45"/>',
-             f'<rect x="30" y="510" width="460" height="34" rx="10" fill="url(#frame)" stroke="{INK}" '
-             'stroke-width="5"/>']
-    write("window", w, h, defs, body)
-
-
 # ---------------------------------------------------------------- the cauldron over its fire
 def cauldron():
     w, h = 600, 600
@@ -161,41 +128,6 @@ def cauldron():
                     'fill="#fff" opacity=".7"/>')
     body.append('</g>')
     write("cauldron", w, h, defs, body)
-
-
-# ---------------------------------------------------------------- shelves of potions
-ROUND_FLASK = ('<path d="M-14-135H14V-88A48 48 0 1 1-14-88z" fill="#b9d0f5" fill-opacity=".18" stroke="#c4d8f5" '
-               'stroke-opacity=".7" stroke-width="4"/>', '<path d="M-42-48H42A42 42 0 1 1-42-48z" fill="{c}"/>',
-               '<rect x="-17" y="-152" width="34" height="22" rx="6" fill="#b07a45"/>')
-TALL_FLASK = ('<path d="M-14-150H14V-120Q34-110 34-90V-10Q34 0 24 0H-24Q-34 0-34-10V-90Q-34-110-14-120z" '
-              'fill="#b9d0f5" fill-opacity=".18" stroke="#c4d8f5" stroke-opacity=".7" stroke-width="4"/>',
-              '<path d="M-29-75H29V-10Q29-5 24-5H-24Q-29-5-29-10z" fill="{c}"/>',
-              '<rect x="-17" y="-168" width="34" height="22" rx="6" fill="#b07a45"/>')
-
-
-def flask(x, y, s, colour, shape):
-    parts = [f'<g transform="translate({x} {y}) scale({s})">',
-             f'<circle cy="-45" r="56" fill="{colour}" opacity=".4" filter="url(#soft)"/>']
-    parts += [p.replace("{c}", colour) for p in shape]
-    parts += ['<path d="M-22-66V-40" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".5"/>',
-              '</g>']
-    return parts
-
-
-def shelf(name, flasks, plank_x):
-    w, h = 360, 320
-    # The flasks' glow is blurred in their own moved space, so its filter region follows the shape.
-    defs = [lin("wood", [(0, WOOD[0]), (0.5, WOOD[1]), (1, WOOD[2])]), shadow("sh", w, h, 7, 8, 0.5),
-            '<filter id="soft" x="-50%" y="-50%" width="200%" height="200%" color-interpolation-filters="sRGB">'
-            '<feGaussianBlur stdDeviation="10"/></filter>']
-    body = []
-    for x, s, colour, shape in flasks:
-        body += flask(x, 262, s, colour, shape)
-    body += ['<g filter="url(#sh)">',
-             f'<rect x="{plank_x}" y="260" width="300" height="32" rx="8" fill="url(#wood)" stroke="{WOOD_DARK}" '
-             'stroke-width="4"/>', '</g>',
-             f'<rect x="{plank_x + 10}" y="264" width="280" height="5" rx="2" fill="#b07a45" opacity=".5"/>']
-    write(name, w, h, defs, body)
 
 
 # ---------------------------------------------------------------- level tiles
@@ -301,10 +233,7 @@ def glow_disc():
 
 
 logo()
-window()
 cauldron()
-shelf("shelf_left", [(90, 1.05, "#f0384f", ROUND_FLASK), (210, 0.9, "#ffc83a", TALL_FLASK)], 20)
-shelf("shelf_right", [(150, 0.9, "#3d9bff", TALL_FLASK), (270, 1.05, "#c98bff", ROUND_FLASK)], 40)
 level_tile("level_tile", BRASS, ("#4a3a7a", "#2c2149"), None)
 level_tile("level_tile_locked", ("#8f89a3", "#625b78", "#3f3952"), ("#2e2744", "#1f1a31"), None)
 hourglass()

@@ -5,7 +5,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "shell/flow/FlowScreens.h"
 #include "toolkit/events/Event.h"
 #include "ui/panels/UIPanel.h"
 
@@ -16,16 +15,19 @@ class UILabel;
 
 /// The loading screen between the game's states: the title, a tip and a bar that runs for a set time, after which
 /// `OnDone` is raised. The bar then waits at 99 % until the opener closes the screen.
-class UILoadingScreenPanel : public UIPanel, public LoadingScreenView {
+class UILoadingScreenPanel : public UIPanel {
 public:
     static constexpr std::string_view LOADING_KEY = "loading_screen_loading";
     /// The bar never shows more than this before the screen goes.
     static constexpr float MAX_SHOWN_PROGRESS = 99;
 
+    /// Raised once the loading time has passed.
+    ZarnTools::Event<> OnDone;
+
     void DescribeFields(Engine::Fields& fields) override;
 
     /// Restarts the wait with this many seconds; the bar goes on from where it stands.
-    void SetLoadingScreenTime(float seconds) override;
+    void SetLoadingScreenTime(float seconds);
     /// Ends the wait without raising `OnDone`.
     void StopDelayedRoutine();
 

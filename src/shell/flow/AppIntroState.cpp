@@ -1,8 +1,8 @@
 #include "shell/flow/AppIntroState.h"
 
+#include "screens/loading/UILoadingScreenPanel.h"
 #include "services/ads/AdsManager.h"
 #include "shell/app/OrvelApp.h"
-#include "shell/flow/FlowScreens.h"
 #include "toolkit/audio/AudioManager.h"
 #include "toolkit/core/Statics.h"
 #include "ui/panels/UIManager.h"
@@ -24,8 +24,8 @@ void ReportEntered(ApplicationStateId state) {
 } // namespace IntroState
 
 AppIntroState::~AppIntroState() {
-    if (m_LoadingScreenView != nullptr && m_LoadingScreenPanel) {
-        m_LoadingScreenView->OnDone.RemoveListener(LoadingDoneListener());
+    if (UILoadingScreenPanel* panel = m_LoadingScreenPanel.Get()) {
+        panel->OnDone.RemoveListener(LoadingDoneListener());
     }
 }
 
@@ -61,15 +61,14 @@ void AppIntroState::HandleIntroDone() {
 
 void AppIntroState::ShowLoadingScreen() {
     UIManager* ui = UIManager::Instance();
-    UIPanel* panel = ui != nullptr ? ui->CreatePanel(PanelID::LoadingScreen) : nullptr;
-    auto* view = dynamic_cast<LoadingScreenView*>(panel);
-    if (view == nullptr) {
+    UILoadingScreenPanel* panel =
+        ui != nullptr ? ui->CreatePanel<UILoadingScreenPanel>(PanelID::LoadingScreen) : nullptr;
+    if (panel == nullptr) {
         return;
     }
     m_LoadingScreenPanel = panel;
-    m_LoadingScreenView = view;
-    view->SetLoadingScreenTime(IntroState::Entries() < 2 ? FIRST_LOADING_SECONDS : LATER_LOADING_SECONDS);
-    view->OnDone.AddListener(LoadingDoneListener());
+    panel->SetLoadingScreenTime(IntroState::Entries() < 2 ? FIRST_LOADING_SECONDS : LATER_LOADING_SECONDS);
+    panel->OnDone.AddListener(LoadingDoneListener());
     panel->Show();
 }
 
@@ -121,12 +120,11 @@ void AppIntroState::HandleIntroStateDone() {
 
 void AppIntroState::OnLeaveState(int newState) {
     BaseApplicationState::OnLeaveState(newState);
-    if (UIPanel* panel = m_LoadingScreenPanel.Get()) {
-        m_LoadingScreenView->OnDone.RemoveListener(LoadingDoneListener());
+    if (UILoadingScreenPanel* panel = m_LoadingScreenPanel.Get()) {
+        panel->OnDone.RemoveListener(LoadingDoneListener());
         panel->Close();
     }
     m_LoadingScreenPanel.Reset();
-    m_LoadingScreenView = nullptr;
 }
 
 } // namespace Orvel

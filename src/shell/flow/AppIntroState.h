@@ -7,7 +7,7 @@
 namespace Orvel {
 
 class UIPanel;
-class LoadingScreenView;
+class UILoadingScreenPanel;
 
 /// The intro: the loading screen (none on a first start with little progress), then the main hub; a returning
 /// player who is offline is held on the no-connection panel until the device is online.
@@ -38,8 +38,7 @@ private:
     void HandleConnectionReached(PanelID panel);
     ZarnTools::Callback<> LoadingDoneListener() { return {this, &AppIntroState::HandleLoadingScreenDone}; }
 
-    Engine::Handle<UIPanel> m_LoadingScreenPanel;
-    LoadingScreenView* m_LoadingScreenView = nullptr;
+    Engine::Handle<UILoadingScreenPanel> m_LoadingScreenPanel;
     Engine::Handle<UIPanel> m_NoConnectionPanel;
 };
 

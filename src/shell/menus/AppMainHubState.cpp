@@ -1,5 +1,7 @@
 #include "shell/menus/AppMainHubState.h"
 
+#include "screens/hub/UIMainHubPanel.h"
+#include "screens/menu/UIBackgroundPanel.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/menus/ChallengeMenuState.h"
 #include "shell/menus/ChallengeSelectionMenuState.h"
@@ -72,13 +74,13 @@ void AppMainHubState::OnEnterState(int prevState) {
 
 void AppMainHubState::BindEvents() {
     if (UIManager* ui = UIManager::Instance()) {
-        m_MainHubPanel = ScreenView<MainHubView>(ui->CreatePanel(PanelID::MainHub));
-        if (MainHubView* hub = m_MainHubPanel.Get()) {
+        m_MainHubPanel = ui->CreatePanel<UIMainHubPanel>(PanelID::MainHub);
+        if (UIMainHubPanel* hub = m_MainHubPanel.Get()) {
             hub->Initialize();
-            m_MainHubPanel.GetScreen()->Show();
+            hub->Show();
         }
-        m_BackgroundPanel = ui->CreatePanel(PanelID::BackgroundPanel);
-        if (UIPanel* background = m_BackgroundPanel.Get()) {
+        m_BackgroundPanel = ui->CreatePanel<UIBackgroundPanel>(PanelID::BackgroundPanel);
+        if (UIBackgroundPanel* background = m_BackgroundPanel.Get()) {
             background->Show();
         }
     }
@@ -88,7 +90,7 @@ void AppMainHubState::BindEvents() {
     m_LevelSelectMenuState->OnPlayGame.AddListener({this, &AppMainHubState::HandlePlayGame});
     m_TimeChallengeMenuState->OnPlayGame.AddListener({this, &AppMainHubState::HandlePlayGame});
     m_TapChallengleMenuState->OnPlayGame.AddListener({this, &AppMainHubState::HandlePlayGame});
-    if (MainHubView* hub = m_MainHubPanel.Get()) {
+    if (UIMainHubPanel* hub = m_MainHubPanel.Get()) {
         hub->OnGameSectionPressed.AddListener({this, &AppMainHubState::HandleGameSection});
         hub->OnChallengeSelectionPressed.AddListener({this, &AppMainHubState::HandleChallengeMode});
         hub->OnAdventCalendarPressed.AddListener({this, &AppMainHubState::HandleAdventCallendar});
@@ -105,7 +107,7 @@ void AppMainHubState::UnbindEvents() {
     m_LevelSelectMenuState->OnPlayGame.RemoveListener({this, &AppMainHubState::HandlePlayGame});
     m_TimeChallengeMenuState->OnPlayGame.RemoveListener({this, &AppMainHubState::HandlePlayGame});
     m_TapChallengleMenuState->OnPlayGame.RemoveListener({this, &AppMainHubState::HandlePlayGame});
-    if (MainHubView* hub = m_MainHubPanel.Get()) {
+    if (UIMainHubPanel* hub = m_MainHubPanel.Get()) {
         hub->OnGameSectionPressed.RemoveListener({this, &AppMainHubState::HandleGameSection});
         hub->OnChallengeSelectionPressed.RemoveListener({this, &AppMainHubState::HandleChallengeMode});
         hub->OnAdventCalendarPressed.RemoveListener({this, &AppMainHubState::HandleAdventCallendar});
@@ -133,7 +135,7 @@ void AppMainHubState::HandleMenuStateChanged(int state) {
     }
     m_LastEnteredState = static_cast<MenuStateId>(state);
     if (m_LastEnteredState == MenuStateId::MainMenu) {
-        if (MainHubView* hub = m_MainHubPanel.Get()) {
+        if (UIMainHubPanel* hub = m_MainHubPanel.Get()) {
             hub->SetHandleMenuState(EMainHubSelection::Game);
         }
     }

@@ -3,12 +3,11 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Handle.h"
 #include "shell/core/PlayerActionType.h"
 #include "shell/flow/BaseApplicationState.h"
 #include "shell/games/GameData.h"
-#include "shell/menus/MenuScreens.h"
 #include "shell/menus/MenuStateId.h"
-#include "shell/menus/ScreenView.h"
 
 namespace Orvel {
 
@@ -22,6 +21,8 @@ class ChallengeMenuState;
 class ChallengeSelectionMenuState;
 class QuestsMenuState;
 class AnalyticsReporter;
+class UIMainHubPanel;
+class UIBackgroundPanel;
 
 /// The main hub: the hub panel and the menu background, and the menu state machine that picks the menu page.
 /// It moves between menu states on the hub's section buttons, remembers the last one for the next visit, and
@@ -74,8 +75,8 @@ private:
     ChallengeMenuState* m_TimeChallengeMenuState = nullptr;
     ChallengeSelectionMenuState* m_ChallengeSelectionMenuState = nullptr;
     QuestsMenuState* m_QuestMenuState = nullptr;
-    ScreenView<MainHubView> m_MainHubPanel;
-    Engine::Handle<UIPanel> m_BackgroundPanel;
+    Engine::Handle<UIMainHubPanel> m_MainHubPanel;
+    Engine::Handle<UIBackgroundPanel> m_BackgroundPanel;
     MenuStateId m_LastEnteredState = MenuStateId::MainMenu;
     AnalyticsReporter& analytics;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "shell/app/OrvelApp.h"
+#include "ui/carousel/UICarouselMenuPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -38,14 +39,19 @@ void BaseMenuState::LoadUI() {
         m_MenuCarousel.Reset();
         return;
     }
-    m_MenuCarousel = ScreenView<MenuCarouselView>(ui->GetPanel(PanelID::CarouselMainMenu));
+    m_MenuCarousel = ui->GetPanel<UICarouselMenuPanel>(PanelID::CarouselMainMenu);
     if (m_MenuCarousel) {
         return;
     }
-    m_MenuCarousel = ScreenView<MenuCarouselView>(ui->CreatePanel(PanelID::CarouselMainMenu));
-    if (MenuCarouselView* carousel = m_MenuCarousel.Get()) {
+    m_MenuCarousel = ui->CreatePanel<UICarouselMenuPanel>(PanelID::CarouselMainMenu);
+    if (UICarouselMenuPanel* carousel = m_MenuCarousel.Get()) {
         carousel->Initialize();
     }
+}
+
+UICarouselMenuItem* BaseMenuState::CarouselItem(EMainHubSelection section) const {
+    const UICarouselMenuPanel* carousel = m_MenuCarousel.Get();
+    return carousel != nullptr ? carousel->GetItem(section) : nullptr;
 }
 
 void BaseMenuState::TransitionParentReported(MenuStateId next) {

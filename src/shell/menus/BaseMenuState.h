@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/Handle.h"
 #include "shell/menus/MenuScreens.h"
 #include "shell/menus/MenuStateId.h"
 #include "shell/menus/ScreenView.h"
 #include "toolkit/fsm/FiniteStateMachine.h"
+#include "ui/carousel/UICarouselMenuItem.h"
 
 namespace Orvel {
+
+class UICarouselMenuPanel;
 
 /// Base of the hub's menu states: it makes sure the hub's carousel exists, logs entering and leaving, and runs a
 /// sub-machine of its own (which stays empty).
@@ -32,13 +36,18 @@ public:
     /// Takes the hub's carousel, building it when there is none.
     virtual void LoadUI();
 
-    const ScreenView<MenuCarouselView>& MenuCarousel() const { return m_MenuCarousel; }
+    UICarouselMenuPanel* MenuCarousel() const { return m_MenuCarousel.Get(); }
 
 protected:
-    /// The carousel's page of a section when it offers the view.
-    template <class View> PageView<View> CarouselPage(EMainHubSelection section) const {
-        MenuCarouselView* carousel = m_MenuCarousel.Get();
-        return PageView<View>(carousel != nullptr ? carousel->GetItem(section) : nullptr);
+    /// The carousel's page of a section, or null.
+    UICarouselMenuItem* CarouselItem(EMainHubSelection section) const;
+    /// The carousel's page of a section when it is of the page class `Page`.
+    template <class Page> Engine::Handle<Page> CarouselPage(EMainHubSelection section) const {
+        return Engine::Handle<Page>(dynamic_cast<Page*>(CarouselItem(section)));
+    }
+    /// The carousel's page of a section when it offers the view, for the pages still to come.
+    template <class View> PageView<View> CarouselPageView(EMainHubSelection section) const {
+        return PageView<View>(CarouselItem(section));
     }
     /// Moves the menu machine and reports the new menu state.
     void TransitionParentReported(MenuStateId next);
@@ -49,7 +58,7 @@ private:
     ZarnTools::FiniteStateMachine* m_Parent = nullptr;
     std::unique_ptr<ZarnTools::FiniteStateMachine> m_OwnSubStateMachine;
     ZarnTools::FiniteStateMachine* m_SubStateMachine = nullptr;
-    ScreenView<MenuCarouselView> m_MenuCarousel;
+    Engine::Handle<UICarouselMenuPanel> m_MenuCarousel;
 };
 
 /// Reports a menu state entered ("menu_state_entered_{0}").

@@ -1,5 +1,6 @@
 #include "shell/menus/ChallengeMenuState.h"
 
+#include "screens/levels/UILevelMenuBase.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/menus/PanelFades.h"
 #include "ui/panels/UIManager.h"
@@ -64,22 +65,22 @@ void ChallengeMenuState::LoadUI() {
     if (UIPanel* info = m_InfoPanel.GetScreen()) {
         info->Hide();
     }
-    m_LevelMenu = ScreenView<LevelMenuView>(ui->CreatePanel(m_Setup.LevelMenu));
-    UIPanel* menu = m_LevelMenu.GetScreen();
+    m_LevelMenu = ui->CreatePanel<UILevelMenuBase>(m_Setup.LevelMenu);
+    UILevelMenuBase* menu = m_LevelMenu.Get();
     if (menu == nullptr) {
         return;
     }
     menu->Show();
-    m_LevelMenu->Initialize();
+    menu->Initialize();
     FadeInThen(*menu, [this, visit = m_Visit] {
-        if (visit == m_Visit && m_LevelMenu) {
-            m_LevelMenu->ShowLevelButtons();
+        if (UILevelMenuBase* shown = m_LevelMenu.Get(); shown != nullptr && visit == m_Visit) {
+            shown->ShowLevelButtons();
         }
     });
 }
 
 void ChallengeMenuState::BindEvents() {
-    if (LevelMenuView* menu = m_LevelMenu.Get()) {
+    if (UILevelMenuBase* menu = m_LevelMenu.Get()) {
         menu->OnBackPressed.AddListener({this, &ChallengeMenuState::HandleBackButtonPressed});
         menu->OnLevelSelected.AddListener({this, &ChallengeMenuState::HandleLevelSelected});
     }
@@ -89,7 +90,7 @@ void ChallengeMenuState::BindEvents() {
 }
 
 void ChallengeMenuState::UnbindEvents() {
-    if (LevelMenuView* menu = m_LevelMenu.Get()) {
+    if (UILevelMenuBase* menu = m_LevelMenu.Get()) {
         menu->OnBackPressed.RemoveListener({this, &ChallengeMenuState::HandleBackButtonPressed});
         menu->OnLevelSelected.RemoveListener({this, &ChallengeMenuState::HandleLevelSelected});
     }
@@ -121,7 +122,7 @@ void ChallengeMenuState::HandleBackButtonPressed() {
 
 void ChallengeMenuState::OnLeaveState(int newState) {
     UnbindEvents();
-    FadeOutAndUnload(m_LevelMenu.GetScreen());
+    FadeOutAndUnload(m_LevelMenu.Get());
     FadeOutAndUnload(m_InfoPanel.GetScreen());
     BaseMenuState::OnLeaveState(newState);
 }
@@ -138,7 +139,7 @@ void ChallengeMenuState::FadeOutAndUnload(UIPanel* panel) {
 }
 
 void ChallengeMenuState::UnloadUI() {
-    if (UIPanel* menu = m_LevelMenu.GetScreen()) {
+    if (UIPanel* menu = m_LevelMenu.Get()) {
         menu->Close();
     }
     m_LevelMenu.Reset();

@@ -8,6 +8,8 @@
 
 namespace Orvel {
 
+class UILevelMenuBase;
+
 /// What tells the time challenge's menu from the tap challenge's.
 struct ChallengeMenuSetup {
     MenuStateId StateId;
@@ -38,7 +40,7 @@ public:
     /// Fills the information popup with a level and shows it; the game starts only from the popup.
     void HandleLevelSelected(int level);
     const std::shared_ptr<AGameData>& ChosenGameData() const { return m_GameData; }
-    UIPanel* LevelMenu() const { return m_LevelMenu.GetScreen(); }
+    UILevelMenuBase* LevelMenu() const { return m_LevelMenu.Get(); }
     UIPanel* InfoPanel() const { return m_InfoPanel.GetScreen(); }
 
 private:
@@ -49,7 +51,7 @@ private:
     void FadeOutAndUnload(UIPanel* panel);
 
     ChallengeMenuSetup m_Setup;
-    ScreenView<LevelMenuView> m_LevelMenu;
+    Engine::Handle<UILevelMenuBase> m_LevelMenu;
     ScreenView<ChallengeInfoView> m_InfoPanel;
     std::shared_ptr<AGameData> m_GameData;
     /// Counts the visits, so that the fade-out of one visit leaves the panels of the next alone.

@@ -1,5 +1,7 @@
 #include "shell/menus/ChallengeSelectionMenuState.h"
 
+#include "screens/hub/UIChallengeSelectionPanel.h"
+
 namespace Orvel {
 
 ChallengeSelectionMenuState::~ChallengeSelectionMenuState() {
@@ -14,18 +16,18 @@ void ChallengeSelectionMenuState::OnEnterState(int prevState) {
 
 void ChallengeSelectionMenuState::LoadUI() {
     BaseMenuState::LoadUI();
-    m_ChallengeSelectionPanel = CarouselPage<ChallengeSelectionView>(EMainHubSelection::Challenge);
+    m_ChallengeSelectionPanel = CarouselPage<UIChallengeSelectionPanel>(EMainHubSelection::Challenge);
 }
 
 void ChallengeSelectionMenuState::BindEvents() {
-    if (ChallengeSelectionView* page = m_ChallengeSelectionPanel.Get()) {
+    if (UIChallengeSelectionPanel* page = m_ChallengeSelectionPanel.Get()) {
         page->OnTapChallengePressed.AddListener({this, &ChallengeSelectionMenuState::HandleTapChallengeSelection});
         page->OnTimeChallengePressed.AddListener({this, &ChallengeSelectionMenuState::HandleTimeChallengeSelection});
     }
 }
 
 void ChallengeSelectionMenuState::UnbindEvents() {
-    if (ChallengeSelectionView* page = m_ChallengeSelectionPanel.Get()) {
+    if (UIChallengeSelectionPanel* page = m_ChallengeSelectionPanel.Get()) {
         page->OnTapChallengePressed.RemoveListener({this, &ChallengeSelectionMenuState::HandleTapChallengeSelection});
         page->OnTimeChallengePressed.RemoveListener({this, &ChallengeSelectionMenuState::HandleTimeChallengeSelection});
     }

@@ -4,6 +4,8 @@
 
 namespace Orvel {
 
+class UIChallengeSelectionPanel;
+
 /// The carousel's challenge page: its two buttons lead to the time and the tap challenge's level menus.
 class ChallengeSelectionMenuState final : public BaseMenuState {
 public:
@@ -25,7 +27,7 @@ private:
     void HandleTimeChallengeSelection();
     void HandleTapChallengeSelection();
 
-    PageView<ChallengeSelectionView> m_ChallengeSelectionPanel;
+    Engine::Handle<UIChallengeSelectionPanel> m_ChallengeSelectionPanel;
 };
 
 } // namespace Orvel

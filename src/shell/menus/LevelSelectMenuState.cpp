@@ -1,5 +1,6 @@
 #include "shell/menus/LevelSelectMenuState.h"
 
+#include "screens/levels/UILevelMenuBase.h"
 #include "shell/menus/PanelFades.h"
 #include "ui/panels/UIManager.h"
 
@@ -19,29 +20,29 @@ void LevelSelectMenuState::OnEnterState(int prevState) {
 void LevelSelectMenuState::LoadUI() {
     BaseMenuState::LoadUI();
     UIManager* ui = UIManager::Instance();
-    m_levelMenu = ScreenView<LevelMenuView>(ui != nullptr ? ui->CreatePanel(PanelID::LevelMenu) : nullptr);
-    UIPanel* panel = m_levelMenu.GetScreen();
-    if (panel == nullptr) {
+    m_levelMenu = ui != nullptr ? ui->CreatePanel<UILevelMenu>(PanelID::LevelMenu) : nullptr;
+    UILevelMenu* menu = m_levelMenu.Get();
+    if (menu == nullptr) {
         return;
     }
-    panel->Show();
-    m_levelMenu->Initialize();
-    FadeInThen(*panel, [this, visit = m_Visit] {
-        if (visit == m_Visit && m_levelMenu) {
-            m_levelMenu->ShowLevelButtons();
+    menu->Show();
+    menu->Initialize();
+    FadeInThen(*menu, [this, visit = m_Visit] {
+        if (UILevelMenu* shown = m_levelMenu.Get(); shown != nullptr && visit == m_Visit) {
+            shown->ShowLevelButtons();
         }
     });
 }
 
 void LevelSelectMenuState::BindEvents() {
-    if (LevelMenuView* menu = m_levelMenu.Get()) {
+    if (UILevelMenu* menu = m_levelMenu.Get()) {
         menu->OnBackPressed.AddListener({this, &LevelSelectMenuState::HandleBackButtonPressed});
         menu->OnLevelSelected.AddListener({this, &LevelSelectMenuState::HandleLevelSelected});
     }
 }
 
 void LevelSelectMenuState::UnbindEvents() {
-    if (LevelMenuView* menu = m_levelMenu.Get()) {
+    if (UILevelMenu* menu = m_levelMenu.Get()) {
         menu->OnBackPressed.RemoveListener({this, &LevelSelectMenuState::HandleBackButtonPressed});
         menu->OnLevelSelected.RemoveListener({this, &LevelSelectMenuState::HandleLevelSelected});
     }
@@ -58,7 +59,7 @@ void LevelSelectMenuState::HandleBackButtonPressed() {
 
 void LevelSelectMenuState::OnLeaveState(int newState) {
     UnbindEvents();
-    if (UIPanel* panel = m_levelMenu.GetScreen()) {
+    if (UILevelMenu* panel = m_levelMenu.Get()) {
         FadeOutThen(*panel, [this, visit = m_Visit] {
             if (visit == m_Visit) {
                 UnloadUI();
@@ -69,7 +70,7 @@ void LevelSelectMenuState::OnLeaveState(int newState) {
 }
 
 void LevelSelectMenuState::UnloadUI() {
-    if (UIPanel* panel = m_levelMenu.GetScreen()) {
+    if (UILevelMenu* panel = m_levelMenu.Get()) {
         panel->Close();
     }
     m_levelMenu.Reset();

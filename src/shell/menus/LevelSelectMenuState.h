@@ -7,6 +7,8 @@
 
 namespace Orvel {
 
+class UILevelMenu;
+
 /// The standard level menu: a level button starts that level.
 class LevelSelectMenuState final : public BaseMenuState {
 public:
@@ -22,7 +24,7 @@ public:
     void LoadUI() override;
     void UnloadUI();
 
-    UIPanel* LevelMenu() const { return m_levelMenu.GetScreen(); }
+    UILevelMenu* LevelMenu() const { return m_levelMenu.Get(); }
 
 private:
     void BindEvents();
@@ -30,7 +32,7 @@ private:
     void HandleLevelSelected(int level);
     void HandleBackButtonPressed();
 
-    ScreenView<LevelMenuView> m_levelMenu;
+    Engine::Handle<UILevelMenu> m_levelMenu;
     /// Counts the visits, so that the fade-out of one visit leaves the panels of the next alone.
     int m_Visit = 0;
 };

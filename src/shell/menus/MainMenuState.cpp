@@ -3,6 +3,8 @@
 #include "engine/host/Host.h"
 #include "progression/unlocks/PayPerPlayData.h"
 #include "puzzle/levels/OrvelLevelLoader.h"
+#include "screens/hub/UIMainHubGameSectionPanel.h"
+#include "screens/settings/UISettingsPanel.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfig.h"
 #include "shell/app/OrvelApp.h"
@@ -63,11 +65,11 @@ void MainMenuState::OnEnterState(int prevState) {
 
 void MainMenuState::LoadUI() {
     BaseMenuState::LoadUI();
-    m_MainHubGameSectionPanel = CarouselPage<GameSectionView>(EMainHubSelection::Game);
+    m_MainHubGameSectionPanel = CarouselPage<UIMainHubGameSectionPanel>(EMainHubSelection::Game);
 }
 
 void MainMenuState::BindGamePage() {
-    if (GameSectionView* page = m_MainHubGameSectionPanel.Get()) {
+    if (UIMainHubGameSectionPanel* page = m_MainHubGameSectionPanel.Get()) {
         page->OnCustomGamePressed.AddListener({this, &MainMenuState::HandleCustomGame});
         page->OnCustomGameLevelsMenuPressed.AddListener({this, &MainMenuState::HandleCustomGameLevelMenu});
         page->OnHardModePressed.AddListener({this, &MainMenuState::HandleHardModeGame});
@@ -77,7 +79,7 @@ void MainMenuState::BindGamePage() {
 }
 
 void MainMenuState::UnbindGamePage() {
-    if (GameSectionView* page = m_MainHubGameSectionPanel.Get()) {
+    if (UIMainHubGameSectionPanel* page = m_MainHubGameSectionPanel.Get()) {
         page->OnCustomGamePressed.RemoveListener({this, &MainMenuState::HandleCustomGame});
         page->OnCustomGameLevelsMenuPressed.RemoveListener({this, &MainMenuState::HandleCustomGameLevelMenu});
         page->OnHardModePressed.RemoveListener({this, &MainMenuState::HandleHardModeGame});
@@ -139,7 +141,7 @@ void MainMenuState::HandleSettings() {
         return;
     }
     UIManager* ui = UIManager::Instance();
-    UIPanel* panel = ui != nullptr ? ui->CreatePanel(PanelID::Settings) : nullptr;
+    UISettingsPanel* panel = ui != nullptr ? ui->CreatePanel<UISettingsPanel>(PanelID::Settings) : nullptr;
     m_SettingsPanel = panel;
     if (panel != nullptr) {
         panel->Show();

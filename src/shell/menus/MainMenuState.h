@@ -8,6 +8,9 @@
 
 namespace Orvel {
 
+class UIMainHubGameSectionPanel;
+class UISettingsPanel;
+
 /// The carousel's game page: it starts the next standard level, opens the standard level menu, the hard mode,
 /// the settings and the calendar, and sends a returning player who is offline back to reconnect first.
 class MainMenuState final : public BaseMenuState {
@@ -47,8 +50,8 @@ private:
     void HandleCalendarPressed();
     void HandleQuitPopupResult(ESimplePopupResult result);
 
-    PageView<GameSectionView> m_MainHubGameSectionPanel;
-    Engine::Handle<UIPanel> m_SettingsPanel;
+    Engine::Handle<UIMainHubGameSectionPanel> m_MainHubGameSectionPanel;
+    Engine::Handle<UISettingsPanel> m_SettingsPanel;
     Engine::Handle<UIPanel> m_CalendarPanel;
     ScreenView<PayPerPlayView> m_PayPerPlayPanel;
 };

@@ -5,67 +5,14 @@
 
 #include "progression/progress/GameType.h"
 #include "toolkit/events/Event.h"
-#include "ui/carousel/EMainHubSelection.h"
-
-namespace Engine {
-class Component;
-}
 
 namespace Orvel {
 
 class PayPerPlayData;
 
-// What the hub's states need of the screens they open: each view names the operations and events of one screen
-// (or family of screens) that a state calls or listens to. A screen offers a view by deriving from it.
-
-/// The hub panel (`PanelID::MainHub`) with its bottom bar of five section buttons.
-class MainHubView {
-public:
-    virtual ~MainHubView() = default;
-
-    ZarnTools::Event<> OnGameSectionPressed;
-    ZarnTools::Event<> OnChallengeSelectionPressed;
-    ZarnTools::Event<> OnAdventCalendarPressed;
-    ZarnTools::Event<> OnShopPressed;
-    ZarnTools::Event<> OnProfileSectionPressed;
-    ZarnTools::Event<> OnQuestsSectionPressed;
-
-    virtual void Initialize() = 0;
-    /// Selects a section as if its button had been pressed.
-    virtual void SetHandleMenuState(EMainHubSelection selection) = 0;
-};
-
-/// The carousel panel (`PanelID::CarouselMainMenu`) that holds the five pages.
-class MenuCarouselView {
-public:
-    virtual ~MenuCarouselView() = default;
-
-    /// Builds the pages.
-    virtual void Initialize() = 0;
-    /// The page of a section, or null.
-    virtual Engine::Component* GetItem(EMainHubSelection selection) = 0;
-};
-
-/// The carousel's game page.
-class GameSectionView {
-public:
-    virtual ~GameSectionView() = default;
-
-    ZarnTools::Event<> OnCustomGamePressed;
-    ZarnTools::Event<> OnCustomGameLevelsMenuPressed;
-    ZarnTools::Event<> OnHardModePressed;
-    ZarnTools::Event<> OnSettingsPressed;
-    ZarnTools::Event<> OnCalendarPressed;
-};
-
-/// The carousel's challenge page.
-class ChallengeSelectionView {
-public:
-    virtual ~ChallengeSelectionView() = default;
-
-    ZarnTools::Event<> OnTimeChallengePressed;
-    ZarnTools::Event<> OnTapChallengePressed;
-};
+// What the hub's states need of the screens that are still to be made: each view names the operations and events
+// of one screen (or family of screens) that a state calls or listens to, and the screen offers it by deriving from
+// it. The states hold the screens that exist by their own classes.
 
 /// The carousel's quests page.
 class QuestsPageView {
@@ -91,21 +38,6 @@ public:
 class ProfilePageView {
 public:
     virtual ~ProfilePageView() = default;
-};
-
-/// A level menu: the standard one (`LevelMenu`) and those of the two challenges.
-class LevelMenuView {
-public:
-    virtual ~LevelMenuView() = default;
-
-    ZarnTools::Event<> OnBackPressed;
-    /// With the pressed level's number.
-    ZarnTools::Event<int> OnLevelSelected;
-
-    /// Builds the level buttons from the player's progress.
-    virtual void Initialize() = 0;
-    /// Reveals the buttons and makes them clickable.
-    virtual void ShowLevelButtons() = 0;
 };
 
 /// The information popup of a challenge level.
@@ -143,14 +75,6 @@ public:
     GameType m_CurrentGamePageSection = GameType::OrvelStandard;
 
     virtual void Initialize(GameType section) = 0;
-};
-
-/// The settings panel (`Settings`).
-class SettingsView {
-public:
-    virtual ~SettingsView() = default;
-
-    ZarnTools::Event<> OnClosePressed;
 };
 
 /// The calendar panel (`Calendar`).

@@ -11,7 +11,7 @@ void ShopMenuState::OnEnterState(int prevState) {
 
 void ShopMenuState::LoadUI() {
     BaseMenuState::LoadUI();
-    m_ShopPanel = CarouselPage<ShopPageView>(EMainHubSelection::Shop);
+    m_ShopPanel = CarouselPageView<ShopPageView>(EMainHubSelection::Shop);
 }
 
 void ShopMenuState::OnLeaveState(int newState) {
@@ -33,7 +33,7 @@ void RvShopMenuState::OnEnterState(int prevState) {
 
 void RvShopMenuState::LoadUI() {
     BaseMenuState::LoadUI();
-    m_ShopPanel = CarouselPage<RvShopPageView>(EMainHubSelection::Shop);
+    m_ShopPanel = CarouselPageView<RvShopPageView>(EMainHubSelection::Shop);
 }
 
 void RvShopMenuState::OnLeaveState(int newState) {
@@ -52,7 +52,7 @@ void ProfileMenuState::OnEnterState(int prevState) {
 
 void ProfileMenuState::LoadUI() {
     BaseMenuState::LoadUI();
-    m_UIPlayerProfile = CarouselPage<ProfilePageView>(EMainHubSelection::Profile);
+    m_UIPlayerProfile = CarouselPageView<ProfilePageView>(EMainHubSelection::Profile);
 }
 
 void ProfileMenuState::OnLeaveState(int newState) {
@@ -80,7 +80,7 @@ void QuestsMenuState::OnEnterState(int prevState) {
 
 void QuestsMenuState::LoadUI() {
     BaseMenuState::LoadUI();
-    m_QuestPanel = CarouselPage<QuestsPageView>(EMainHubSelection::Quests);
+    m_QuestPanel = CarouselPageView<QuestsPageView>(EMainHubSelection::Quests);
 }
 
 void QuestsMenuState::BindEvents() {

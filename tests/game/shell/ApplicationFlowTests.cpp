@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Object.h"
 #include "engine/data/DataLoader.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/services/ServicesTestSupport.h"
 #include "platform/network/Reachability.h"
 #include "platform/remote/RemoteValues.h"
+#include "screens/hub/UIMainHubPanel.h"
+#include "screens/levels/UILevelMenuBase.h"
+#include "screens/menu/UIBackgroundPanel.h"
 #include "services/ads/AdsManager.h"
 #include "services/core/ServiceLinks.h"
 #include "services/remote/RemoteConfig.h"
@@ -14,34 +23,35 @@
 #include "shell/menus/LevelSelectMenuState.h"
 #include "shell/menus/MainMenuState.h"
 #include "toolkit/core/ToolkitServices.h"
+#include "ui/carousel/UICarouselMenuPanel.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
 namespace {
-
-/// A level menu that counts what the menu state asks of it.
-class FlowTestLevelMenu final : public UIPanel, public LevelMenuView {
-public:
-    void Initialize() override { ++initialized; }
-    void ShowLevelButtons() override { ++buttonsShown; }
-    int initialized = 0;
-    int buttonsShown = 0;
-};
 
 struct FlowTestReachability final : Platform::Reachability {
     bool IsInternetReachable() const override { return reachable; }
     bool reachable = true;
 };
 
-/// The global scene's flow controller over the test assets, a store in memory and recorded analytics.
+/// The button at a path under a screen's object.
+UIButton& FlowTestButton(const Engine::Component& screen, const char* path) {
+    Engine::Object* object = screen.GetObject().Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return *object->GetComponent<UIButton>();
+}
+
+/// The global scene's flow controller with the game's own screens, a store in memory and recorded analytics.
 class ApplicationFlowTest : public ::testing::Test {
 protected:
-    ApplicationFlowTest() : loader(runtime, registry, paths) {
+    ApplicationFlowTest() : loader(runtime, registry, paths), animations(paths) {
+        paths.AddRoot(std::filesystem::path(ORVEL_TEST_DATA) / ".." / ".." / "assets");
         paths.AddRoot(ORVEL_TEST_DATA);
         RegisterAllComponentTypes(registry);
-        registry.Register<FlowTestLevelMenu>("FlowTestLevelMenu");
         runtime.SetSceneSource(&loader);
         runtime.SetService<Engine::DataLoader>(&loader);
+        runtime.SetService<Engine::AnimatorLibrary>(&animations);
         toolkit.Paths = &paths;
         runtime.AddSystem(toolkit);
         ZarnTools::SaveManager::Get().SetStore(&store);
@@ -100,6 +110,7 @@ protected:
     Engine::ComponentRegistry registry;
     Engine::Runtime runtime;
     Engine::DataLoader loader;
+    Engine::AnimatorLibrary animations;
 };
 
 // A first start with little progress runs initialize, intro and hub within the first frame: the transitions nest,
@@ -187,25 +198,93 @@ TEST_F(ApplicationFlowTest, LevelMenuReenteredDuringItsFadeOutStaysOpen) {
     Frames(1);
     ZarnTools::FiniteStateMachine& menus = Hub().MenuStateMachinePublic();
     menus.TransitionTo(StateNumber(MenuStateId::LevelSelectMenu));
-    Frames(30);
-    auto* menu = UIManager::Instance()->GetPanel<FlowTestLevelMenu>(PanelID::LevelMenu);
+    auto* menu = UIManager::Instance()->GetPanel<UILevelMenu>(PanelID::LevelMenu);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->buttonsShown, 1) << "the buttons appear once the fade-in is done";
+    UIButton& back = FlowTestButton(*menu, "Frame/Back");
+    Frames(1);
+    EXPECT_FALSE(back.IsInteractable()) << "the back button waits for the fade-in";
+    Frames(30);
+    EXPECT_TRUE(back.IsInteractable()) << "the buttons answer once the fade-in is done";
+    const std::size_t levels = menu->LevelButtons().size();
+    ASSERT_GT(levels, 0u);
 
     menus.TransitionTo(StateNumber(MenuStateId::MainMenu));
     Frames(5);
     menus.TransitionTo(StateNumber(MenuStateId::LevelSelectMenu));
     Frames(60);
-    auto* again = UIManager::Instance()->GetPanel<FlowTestLevelMenu>(PanelID::LevelMenu);
+    auto* again = UIManager::Instance()->GetPanel<UILevelMenu>(PanelID::LevelMenu);
     ASSERT_EQ(again, menu) << "the same panel stays registered";
-    EXPECT_EQ(again->initialized, 2);
+    EXPECT_FLOAT_EQ(again->PanelCanvasGroup()->Alpha(), 1) << "faded in again";
+    EXPECT_EQ(again->LevelButtons().size(), levels) << "its buttons are built once";
 
     analytics.events.clear();
-    again->OnBackPressed.Invoke();
+    back.OnClick.Invoke();
     EXPECT_EQ(CurrentMenu(), StateNumber(MenuStateId::MainMenu)) << "its back button is bound";
     EXPECT_EQ(EventsStartingWith("menu_state_entered_"), (std::vector<std::string>{"menu_state_entered_MainMenu"}));
     Frames(30);
     EXPECT_EQ(UIManager::Instance()->GetPanel(PanelID::LevelMenu), nullptr) << "closed after its fade-out";
+}
+
+// The hub opens its screens as they need: the hub panel initialised and shown over the backdrop, and the carousel
+// built in the same frame, so that the hub's first frame binds its section buttons and the pages answer. Each
+// control that leads to another menu state gets there, reported once.
+TEST_F(ApplicationFlowTest, HubScreensLeadToTheirMenuStates) {
+    Load();
+    Frames(30);
+    UIManager& ui = *UIManager::Instance();
+    auto* hub = ui.GetPanel<UIMainHubPanel>(PanelID::MainHub);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->IsVisible());
+    EXPECT_FLOAT_EQ(Engine::CanvasGroup::AlphaOf(*hub->GetObject().Find("Bar")), 1) << "the bar fades in";
+    auto* background = ui.GetPanel<UIBackgroundPanel>(PanelID::BackgroundPanel);
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->IsVisible());
+    auto* carousel = ui.GetPanel<UICarouselMenuPanel>(PanelID::CarouselMainMenu);
+    ASSERT_NE(carousel, nullptr);
+    ASSERT_NE(carousel->GetGamePanel(), nullptr) << "the carousel has built its pages";
+
+    // A screen is a panel, or with `page` set the carousel's page of that section.
+    struct Step {
+        PanelID panel;
+        std::optional<EMainHubSelection> page;
+        const char* button;
+        MenuStateId reached;
+    };
+    const std::optional<EMainHubSelection> panel;
+    for (const Step& step : {
+             Step{PanelID::MainHub, panel, "Bar/Sections/Challenge", MenuStateId::ChallengeSelectionMenu},
+             Step{PanelID::CarouselMainMenu, EMainHubSelection::Challenge, "Cards/Tap",
+                  MenuStateId::TapChallengeSelectMenu},
+             Step{PanelID::TapChallengeLevelMenu, panel, "Frame/Back", MenuStateId::MainMenu},
+             Step{PanelID::MainHub, panel, "Bar/Sections/Challenge", MenuStateId::ChallengeSelectionMenu},
+             Step{PanelID::CarouselMainMenu, EMainHubSelection::Challenge, "Cards/Time",
+                  MenuStateId::TimeChallengeSelectMenu},
+             Step{PanelID::TimeChallengeLevelMenu, panel, "Frame/Back", MenuStateId::MainMenu},
+             Step{PanelID::CarouselMainMenu, EMainHubSelection::Game, "Modes/Levels", MenuStateId::LevelSelectMenu},
+             Step{PanelID::LevelMenu, panel, "Frame/Back", MenuStateId::MainMenu},
+             Step{PanelID::MainHub, panel, "Bar/Sections/Shop", MenuStateId::ShopMenu},
+             Step{PanelID::MainHub, panel, "Bar/Sections/Quests", MenuStateId::QuestsMenu},
+             Step{PanelID::MainHub, panel, "Bar/Sections/Profile", MenuStateId::ProfileMenu},
+             Step{PanelID::MainHub, panel, "Bar/Sections/Game", MenuStateId::MainMenu},
+         }) {
+        SCOPED_TRACE(step.button);
+        const Engine::Component* screen = step.page
+                                              ? static_cast<const Engine::Component*>(
+                                                    ui.GetPanel<UICarouselMenuPanel>(step.panel)->GetItem(*step.page))
+                                              : ui.GetPanel(step.panel);
+        ASSERT_NE(screen, nullptr);
+        analytics.events.clear();
+        FlowTestButton(*screen, step.button).OnClick.Invoke();
+        EXPECT_EQ(CurrentMenu(), StateNumber(step.reached));
+        EXPECT_EQ(
+            EventsStartingWith("menu_state_entered_"),
+            (std::vector<std::string>{"menu_state_entered_" + std::string(MenuStateName(StateNumber(step.reached)))}));
+        Frames(40);
+    }
+    EXPECT_EQ(hub->GetCurrentSelection(), EMainHubSelection::Game);
+
+    carousel->OnScrolled.Invoke(EMainHubSelection::Challenge);
+    EXPECT_EQ(CurrentMenu(), StateNumber(MenuStateId::ChallengeSelectionMenu)) << "a swipe reaches the hub";
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "shell/menus/idle/SettingsMenuState.h"
 
+#include "screens/settings/UISettingsPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
 
 SettingsMenuState::~SettingsMenuState() {
-    if (SettingsView* panel = m_SettingsPanel.Get()) {
+    if (UISettingsPanel* panel = m_SettingsPanel.Get()) {
         panel->OnClosePressed.RemoveListener({this, &SettingsMenuState::HandleClosePressed});
     }
 }
@@ -13,9 +14,9 @@ SettingsMenuState::~SettingsMenuState() {
 void SettingsMenuState::OnEnterState(int prevState) {
     BaseMenuState::OnEnterState(prevState);
     UIManager* ui = UIManager::Instance();
-    m_SettingsPanel = ScreenView<SettingsView>(ui != nullptr ? ui->CreatePanel(PanelID::Settings) : nullptr);
-    if (SettingsView* panel = m_SettingsPanel.Get()) {
-        m_SettingsPanel.GetScreen()->Show();
+    m_SettingsPanel = ui != nullptr ? ui->CreatePanel<UISettingsPanel>(PanelID::Settings) : nullptr;
+    if (UISettingsPanel* panel = m_SettingsPanel.Get()) {
+        panel->Show();
         panel->OnClosePressed.AddListener({this, &SettingsMenuState::HandleClosePressed});
     }
 }
@@ -25,7 +26,7 @@ void SettingsMenuState::HandleClosePressed() {
 }
 
 void SettingsMenuState::OnLeaveState(int newState) {
-    if (SettingsView* panel = m_SettingsPanel.Get()) {
+    if (UISettingsPanel* panel = m_SettingsPanel.Get()) {
         panel->OnClosePressed.RemoveListener({this, &SettingsMenuState::HandleClosePressed});
     }
     if (UIManager* ui = UIManager::Existing(); ui != nullptr && m_SettingsPanel) {

@@ -4,6 +4,8 @@
 
 namespace Orvel {
 
+class UISettingsPanel;
+
 /// A menu state of the settings panel; the hub opens the settings from the main menu instead and registers none.
 class SettingsMenuState final : public BaseMenuState {
 public:
@@ -19,7 +21,7 @@ public:
 private:
     void HandleClosePressed();
 
-    ScreenView<SettingsView> m_SettingsPanel;
+    Engine::Handle<UISettingsPanel> m_SettingsPanel;
 };
 
 } // namespace Orvel

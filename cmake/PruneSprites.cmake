@@ -1,0 +1,10 @@
+# Removes the files under ROOT that are not listed, one path a line, in the file KEEP.
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${KEEP} keep)
+file(GLOB_RECURSE present ${ROOT}/*)
+foreach(path ${present})
+    if(NOT path IN_LIST keep)
+        message(STATUS "Removing ${path}, whose drawing is gone")
+        file(REMOVE ${path})
+    endif()
+endforeach()
