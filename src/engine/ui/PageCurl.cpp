@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+namespace PageCurlTiming {
+/// The part of the turn that runs at an even pace; the rest speeds up towards the end.
+constexpr float LIFT_SHARE = 0.45f;
+} // namespace PageCurlTiming
+
 Signal<>& PageCurl::PageFlipped() {
     static Signal<> flipped;
     return flipped;
@@ -39,8 +44,9 @@ void PageCurl::OnUpdate() {
     }
     m_Elapsed += GetRuntime().GetTime().DeltaTime();
     const float share = m_Duration > 0 ? Clamp01((m_Elapsed - m_Delay) / m_Duration) : 1;
-    // A hand lifts the corner gently and then lets the page fly, so it is gone the moment it leaves the screen.
-    m_Progress = 1 - std::cos(share * std::numbers::pi_v<float> / 2);
+    // The corner lifts at once, then the page gathers speed, so it is gone the moment it leaves the screen.
+    using PageCurlTiming::LIFT_SHARE;
+    m_Progress = LIFT_SHARE * share + (1 - LIFT_SHARE) * (1 - std::cos(share * std::numbers::pi_v<float> / 2));
     if (share >= 1) {
         m_Progress = 1;
         m_Playing = false;

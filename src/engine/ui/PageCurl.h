@@ -56,6 +56,9 @@ template <> struct EnumNames<PageSide> {
 /// Without a curl it draws as a plain image. Put the back after the front: the rolled part lies above.
 class PageCurlFace : public Image {
 public:
+    /// Which light of the bend a layer takes: the front's, the back's, or none (a shadow).
+    enum class Light { Front, Back, None };
+
     void DescribeFields(Fields& fields) override;
     void DrawGraphic(DrawList& list, const UiDrawContext& context) override;
 
@@ -70,8 +73,8 @@ private:
     void DrawFront(DrawList& list, const Sprite* sprite, std::uint32_t color, const Affine2& toWorld);
     void DrawBack(DrawList& list, const Sprite* sprite, float alpha, const Affine2& toWorld);
     void AddLayer(DrawList& list, const TextureRef& texture, const Engine::Rect& uv,
-                  const std::vector<std::uint32_t>& indices, std::uint32_t color, bool backLight,
-                  const Affine2& toWorld);
+                  const std::vector<std::uint32_t>& indices, std::uint32_t color, Light light, const Affine2& toWorld,
+                  Vec2 offset = {});
     void AddLiftShadow(DrawList& list, float alpha, const Affine2& toWorld);
 
     PageSide m_Side = PageSide::Front;

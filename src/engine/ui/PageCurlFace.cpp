@@ -13,6 +13,11 @@ namespace PageCurlFaceDetail {
 /// The darkest the uncovered ground gets right at the edge of the lifted page, and how far the shadow reaches.
 constexpr float LIFT_SHADOW = 0.34f;
 constexpr float LIFT_SHADOW_RADII = 0.9f;
+/// The shadow that the turned-over part casts on the page beneath it, laid in a few steps out past its edges so
+/// that it fades: the darkness of each step and the offset of the first.
+constexpr int CAST_SHADOW_STEPS = 4;
+constexpr float CAST_SHADOW = 0.12f;
+constexpr Vec2 CAST_SHADOW_STEP{-7, -4};
 
 std::uint32_t Lit(std::uint32_t premultiplied, float light) {
     const auto channel = [&](int shift) {
@@ -60,33 +65,46 @@ void PageCurlFace::DrawGraphic(DrawList& list, const UiDrawContext& context) {
 void PageCurlFace::DrawFront(DrawList& list, const Sprite* sprite, std::uint32_t color, const Affine2& toWorld) {
     const TextureRef texture = sprite != nullptr ? sprite->texture : TextureRef{};
     const Engine::Rect uv = sprite != nullptr ? sprite->uv : Engine::Rect{0, 0, 1, 1};
-    AddLayer(list, texture, uv, m_Curled.frontIndices, color, false, toWorld);
+    AddLayer(list, texture, uv, m_Curled.frontIndices, color, Light::Front, toWorld);
     AddLiftShadow(list, static_cast<float>(color >> 24) / 255.0f, toWorld);
 }
 
 void PageCurlFace::DrawBack(DrawList& list, const Sprite* sprite, float alpha, const Affine2& toWorld) {
+    const Color shadow{0, 0, 0, PageCurlFaceDetail::CAST_SHADOW * alpha};
+    const Engine::Rect page = Rect()->LocalRect();
+    const Vec2 low = toWorld.Apply(page.Min());
+    const Vec2 high = toWorld.Apply(page.Max());
+    // The shadow falls on the page beneath; beyond its edge the ground is farther away and takes none.
+    list.PushClip(
+        {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)});
+    for (int step = 1; step <= PageCurlFaceDetail::CAST_SHADOW_STEPS; ++step) {
+        AddLayer(list, TextureRef{}, {0, 0, 1, 1}, m_Curled.backIndices, shadow.ToPremultipliedRgba8(), Light::None,
+                 toWorld, PageCurlFaceDetail::CAST_SHADOW_STEP * static_cast<float>(step));
+    }
+    list.PopClip();
     Color paper = m_PaperColor;
     paper.a *= alpha;
-    AddLayer(list, TextureRef{}, {0, 0, 1, 1}, m_Curled.backIndices, paper.ToPremultipliedRgba8(), true, toWorld);
+    AddLayer(list, TextureRef{}, {0, 0, 1, 1}, m_Curled.backIndices, paper.ToPremultipliedRgba8(), Light::Back,
+             toWorld);
     if (sprite != nullptr && m_ShowThrough > 0) {
         const Color through{1, 1, 1, m_ShowThrough * alpha};
-        AddLayer(list, sprite->texture, sprite->uv, m_Curled.backIndices, through.ToPremultipliedRgba8(), true,
+        AddLayer(list, sprite->texture, sprite->uv, m_Curled.backIndices, through.ToPremultipliedRgba8(), Light::Back,
                  toWorld);
     }
 }
 
 void PageCurlFace::AddLayer(DrawList& list, const TextureRef& texture, const Engine::Rect& uv,
-                            const std::vector<std::uint32_t>& indices, std::uint32_t color, bool backLight,
-                            const Affine2& toWorld) {
+                            const std::vector<std::uint32_t>& indices, std::uint32_t color, Light light,
+                            const Affine2& toWorld, Vec2 offset) {
     if (indices.empty()) {
         return;
     }
     m_Vertices.clear();
     for (const PageCurlPoint& point : m_Curled.points) {
-        const Vec2 at = toWorld.Apply(point.position);
-        const float light = backLight ? point.backLight : point.frontLight;
+        const Vec2 at = toWorld.Apply(point.position + offset);
+        const float lit = light == Light::Front ? point.frontLight : (light == Light::Back ? point.backLight : 1);
         m_Vertices.push_back({at.x, at.y, uv.x + point.uv.x * uv.width, uv.y + point.uv.y * uv.height,
-                              PageCurlFaceDetail::Lit(color, light)});
+                              PageCurlFaceDetail::Lit(color, lit)});
     }
     list.AddTriangles(texture, m_Vertices, indices);
 }
