@@ -30,7 +30,6 @@ void PageCurl::DescribeFields(Fields& fields) {
 void PageCurl::Play() {
     m_Elapsed = 0;
     m_Progress = 0;
-    m_Flipped = false;
     m_Playing = true;
 }
 
@@ -50,7 +49,6 @@ void PageCurl::OnUpdate() {
     if (share >= 1) {
         m_Progress = 1;
         m_Playing = false;
-        m_Flipped = true;
         PageFlipped().Invoke();
     }
 }

@@ -20,10 +20,8 @@ public:
     /// Lays the page flat and starts the turn (after `Delay`).
     void Play();
     bool IsPlaying() const { return m_Playing; }
-    bool HasFlipped() const { return m_Flipped; }
     /// The turn so far, eased: 0 flat, 1 gone.
     float Progress() const { return m_Progress; }
-    void SetProgress(float progress) { m_Progress = Clamp01(progress); }
     float Duration() const { return m_Duration; }
 
     /// The shape of the page over a rectangle at the current progress.
@@ -40,7 +38,6 @@ private:
     float m_Elapsed = 0;
     float m_Progress = 0;
     bool m_Playing = false;
-    bool m_Flipped = false;
 };
 
 enum class PageSide { Front, Back };
@@ -63,8 +60,6 @@ public:
     void DrawGraphic(DrawList& list, const UiDrawContext& context) override;
 
     PageSide Side() const { return m_Side; }
-    /// The bent page as last drawn, in the rectangle's own space.
-    const PageCurlMesh& Mesh() const { return m_Curled; }
 
 protected:
     void OnStart() override;
@@ -86,7 +81,6 @@ private:
     Handle<PageCurl> m_Curl;
     PageCurlMesh m_Curled;
     std::vector<DrawVertex> m_Vertices;
-    std::vector<std::uint32_t> m_Indices;
 };
 
 } // namespace Engine
