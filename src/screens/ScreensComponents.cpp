@@ -14,6 +14,7 @@
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
+#include "screens/loading/UICurlingPagePanel.h"
 #include "screens/loading/UILoadingScreenPanel.h"
 #include "screens/loading/UINoConnectionPanel.h"
 #include "screens/menu/UIBackgroundPanel.h"
@@ -82,6 +83,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UISettingsPanel>("UISettingsPanel");
     registry.Register<UILoadingScreenPanel>("UILoadingScreenPanel");
     registry.Register<UINoConnectionPanel>("UINoConnectionPanel");
+    registry.Register<UICurlingPagePanel>("UICurlingPagePanel");
     registry.Register<UIBackgroundPanel>("UIBackgroundPanel");
     registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");

@@ -29,6 +29,9 @@ void Image::DescribeFields(Fields& fields) {
 }
 
 const Sprite* Image::FindSprite() const {
+    if (m_RuntimeSprite && m_OverrideSprite.IsEmpty()) {
+        return &*m_RuntimeSprite;
+    }
     return FindNamed(m_OverrideSprite.IsEmpty() ? m_Sprite : m_OverrideSprite);
 }
 
@@ -106,7 +109,7 @@ void Image::BuildMesh(ImageMesh& mesh, const Sprite* sprite, std::uint32_t color
 
 void Image::DrawGraphic(DrawList& list, const UiDrawContext& context) {
     const Sprite* sprite = FindSprite();
-    if (sprite == nullptr && !(m_Sprite.IsEmpty() && m_OverrideSprite.IsEmpty())) {
+    if (sprite == nullptr && !(m_Sprite.IsEmpty() && m_OverrideSprite.IsEmpty() && !m_RuntimeSprite)) {
         return;
     }
     m_Mesh.Clear();

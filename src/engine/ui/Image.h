@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/Fields.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/LayoutSource.h"
@@ -30,6 +33,9 @@ public:
 
     const std::string& SpriteNameValue() const { return m_Sprite.value; }
     void SetSprite(std::string name) { m_Sprite.value = std::move(name); }
+    /// Shows a sprite made at run time (a captured picture) in place of the named one, until cleared.
+    void SetRuntimeSprite(std::optional<Sprite> sprite) { m_RuntimeSprite = std::move(sprite); }
+    const std::optional<Sprite>& RuntimeSprite() const { return m_RuntimeSprite; }
     /// The sprite shown in place of its own, or empty.
     const std::string& OverrideSpriteName() const { return m_OverrideSprite.value; }
     void SetOverrideSprite(const SpriteName& sprite) override { m_OverrideSprite = sprite; }
@@ -71,6 +77,7 @@ private:
 
     SpriteName m_Sprite;
     SpriteName m_OverrideSprite;
+    std::optional<Sprite> m_RuntimeSprite;
     ImageType m_Type = ImageType::Simple;
     float m_PixelsPerUnitMultiplier = 1;
     bool m_PreserveAspect = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PageCurl.h"
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ void RegisterUiVisualComponents(ComponentRegistry& registry) {
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<Animator>("Animator");
+    registry.Register<PageCurl>("PageCurl");
+    registry.Register<PageCurlFace>("PageCurlFace");
 }
 
 } // namespace Engine

@@ -7,7 +7,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/PageCurl.h"
 #include "puzzle/board/PuzzleTypes.h"
+#include "ui/panels/UIManager.h"
 
 namespace Orvel {
 
@@ -138,7 +140,16 @@ void LevelAnimationFlowController::PlayZoomInCameraToLevel(Engine::Object& level
     const Engine::Screen& screen = GetRuntime().GetScreen();
     DefaultCameraOrthSize = FittedOrthographicSize(bottomLeftPos, topRightPos, static_cast<float>(screen.width),
                                                    static_cast<float>(screen.height), m_MinLevelZoom());
-    TweenCameraZoom(DefaultCameraOrthSize, m_ZoomCameraTime, std::move(onComplete));
+    const UIManager* manager = UIManager::Existing();
+    if (manager == nullptr || manager->GetPanel(PanelID::PageAnimationPanel) == nullptr) {
+        TweenCameraZoom(DefaultCameraOrthSize, m_ZoomCameraTime, std::move(onComplete));
+        return;
+    }
+    // The new level waits under the turning page and zooms in once the page has gone; the page-turn panel drops
+    // this listener with every other when it goes.
+    Engine::PageCurl::PageFlipped().Connect(*this, [this, onComplete = std::move(onComplete)] {
+        TweenCameraZoom(DefaultCameraOrthSize, m_ZoomCameraTime, onComplete);
+    });
 }
 
 void LevelAnimationFlowController::PlayMoveCameraToNextLevel(Callback onComplete) {
