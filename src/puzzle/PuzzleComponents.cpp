@@ -1,6 +1,7 @@
 #include "puzzle/PuzzleComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/effects/SplineVFXItem.h"
 #include "puzzle/effects/UIVFXController.h"
@@ -15,6 +16,7 @@
 #include "puzzle/pieces/MoveableFluidSpriteMask.h"
 #include "puzzle/pieces/PipePoolHolder.h"
 #include "puzzle/pieces/TeleporterNumberView.h"
+#include "puzzle/registry/OrvelManager.h"
 #include "puzzle/view/BackgroundAdjuster.h"
 #include "puzzle/view/BoardViewController.h"
 
@@ -23,6 +25,8 @@ namespace Orvel {
 void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     // Levels
     registry.Register<OrvelLevelLoader>("OrvelLevelLoader");
+    registry.Register<PipePooler>("PipePooler");
+    registry.Register<OrvelManager>("OrvelManager");
 
     // Effects and the camera
     registry.Register<VFXController>("VFXController");

@@ -6,6 +6,7 @@
 #include "progression/player/EPlayerStatisticType.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/pieces/MoveableFluidSpriteMask.h"
+#include "puzzle/registry/OrvelManager.h"
 #include "shell/app/OrvelApp.h"
 
 namespace Orvel {
@@ -21,6 +22,8 @@ void OrvelGameController::DescribeFields(Engine::Fields& fields) {
     GameController::DescribeFields(fields);
     fields.Optional("VfxController", m_VfxController);
     fields.Optional("FluidSpriteMask", m_FluidSpriteMask);
+    fields.Optional("LoadedLevel", m_LoadedLevel);
+    fields.Optional("PreviousLevel", m_PreviousLevel);
 }
 
 void OrvelGameController::IncreasePipeTapCounter() {

@@ -10,6 +10,8 @@
 
 namespace Orvel {
 
+class OrvelManager;
+
 /// The puzzle's game controller. So far it holds what the board's pieces call on: the board, the effects, the
 /// moving fluid mask, the mode, the tap counter and the victory test that a filled exit asks for.
 class OrvelGameController : public GameController {
@@ -31,6 +33,9 @@ public:
     VFXController* GetVFXController() const { return m_VfxController.Get(); }
     void SetVFXController(VFXController* controller) { m_VfxController = controller; }
     MoveableFluidSpriteMask* FluidSpriteMask() const { return m_FluidSpriteMask.Get(); }
+    /// The registry on the root that holds the level being played, and the one that keeps the level just left.
+    OrvelManager* LoadedLevel() const { return m_LoadedLevel.Get(); }
+    OrvelManager* PreviousLevel() const { return m_PreviousLevel.Get(); }
     EGameMode GetGameMode() const { return m_GameMode; }
     void SetGameMode(EGameMode mode) { m_GameMode = mode; }
 
@@ -41,6 +46,8 @@ protected:
 private:
     Engine::Handle<VFXController> m_VfxController;
     Engine::Handle<MoveableFluidSpriteMask> m_FluidSpriteMask;
+    Engine::Handle<OrvelManager> m_LoadedLevel;
+    Engine::Handle<OrvelManager> m_PreviousLevel;
     std::shared_ptr<OrvelGameBoard> m_OrvelGameBoard;
     EGameMode m_GameMode = EGameMode::Level;
 };
