@@ -1,6 +1,8 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/challenges/UIChallengeInfoPanel.h"
+#include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
 #include "screens/charges/UIDoubleChargeLimited.h"
 #include "screens/charges/UINoChargesLeftPopup.h"
@@ -29,6 +31,7 @@
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
+#include "screens/unlocks/PayPerPlayPanel.h"
 
 namespace Orvel {
 namespace {
@@ -67,6 +70,18 @@ void RegisterRewardScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The challenges' level information, the extra attempt of a failing challenge and the hard mode's unlock.
+void RegisterChallengeScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UITimeChallengeInfoPanel>("UITimeChallengeInfoPanel");
+    registry.Register<UITapChallengeInfoPanel>("UITapChallengeInfoPanel");
+    registry.Register<UIAdditionalAttemptPopup>("UIAdditionalAttemptPopup");
+    registry.Register<PayPerPlayPanel>("PayPerPlayPanel");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -88,6 +103,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
     RegisterRewardScreens(registry);
+    RegisterChallengeScreens(registry);
 }
 
 } // namespace Orvel

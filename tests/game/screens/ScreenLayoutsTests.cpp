@@ -18,7 +18,8 @@ TEST(ScreenLayouts, PanelsBuildCleanlyWithLargeTargetsAndReadableText) {
     ScreensWorld world;
     world.Stage().CheckAssets();
     for (PanelID id : {PanelID::Settings, PanelID::LoadingScreen, PanelID::NoConnection, PanelID::BackgroundPanel,
-                       PanelID::MenuSnow, PanelID::StarterPackLowPanel}) {
+                       PanelID::MenuSnow, PanelID::StarterPackLowPanel, PanelID::TimeChallengeInfoPanel,
+                       PanelID::TapChallengeInfoPanel, PanelID::PayPerPlayPanel, PanelID::AdditionalAttemptPanel}) {
         Log::Capture log;
         Orvel::UIPanel* panel = world.Stage().Manager().CreatePanel(id);
         ASSERT_NE(panel, nullptr) << Orvel::PanelIdName(id);
