@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "puzzle/board/PuzzleTypes.h"
 #include "shell/driver/DriveSession.h"
 
 namespace Orvel {
@@ -208,6 +209,47 @@ TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
         EXPECT_EQ(FindButton(look, "MainHub", "m_GameSectionButton").is_null(), *step.menu != '\0')
             << "a level menu covers the hub's bar";
     }
+}
+
+} // namespace
+} // namespace Orvel
+
+namespace Orvel {
+namespace {
+
+// The first level by taps alone: Play on the hub opens level 1, whose board the driver describes; tapping each cell
+// round to its solution wins it in exactly its target of taps.
+TEST_F(FirstRunJourney, PlayOpensTheFirstLevelAndItsSolutionWinsIt) {
+    Start();
+    Tap(ConsentButtons().back());
+    ASSERT_EQ(WaitFor("MainHub"), "MainHub");
+    Tap(FindButton(Look(), "CarouselMainMenu", "Play"));
+    ASSERT_EQ(WaitFor("Game"), "Game");
+    driver->Execute("wait 4");
+    nlohmann::json board = Look()["board"];
+    ASSERT_TRUE(board.is_object());
+    EXPECT_EQ(board["level"], 1);
+    EXPECT_EQ(board["mode"], "Level");
+    ASSERT_TRUE(board["input"].get<bool>());
+    int taps = 0;
+    for (const auto& cell : board["cells"]) {
+        const int solution = cell["solution"].get<int>();
+        if (solution < 0) {
+            continue;
+        }
+        // Straight runs look the same after a half turn, so the solution counts modulo their symmetry.
+        const int period = cell["type"].get<int>() == static_cast<int>(EPipeType::Straight) ? 2 : 4;
+        for (int turns = cell["turns"].get<int>(); turns % period != solution % period; ++turns) {
+            driver->Execute("tap " + std::to_string(cell["x"].get<int>()) + " " + std::to_string(cell["y"].get<int>()));
+            driver->Execute("wait 0.4");
+            ++taps;
+        }
+    }
+    driver->Execute("wait 3");
+    board = Look()["board"];
+    EXPECT_TRUE(board["won"].get<bool>());
+    EXPECT_EQ(board["taps"], taps);
+    EXPECT_EQ(taps, board["target"].get<int>());
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "services/ads/AdsManager.h"
 #include "services/consent/ConsentLogic.h"
 #include "shell/app/OrvelApp.h"
+#include "shell/driver/BoardReport.h"
 #include "shell/flow/ApplicationFlowController.h"
+#include "shell/games/OrvelGame.h"
 
 namespace Orvel {
 
@@ -18,6 +20,11 @@ void GameDriverReporter::Fill(DriverReport& report) const {
     }
     report.advert = AdsManager::Instance().ShownAdvertKind();
     if (OrvelApp::HasInstance()) {
+        const std::shared_ptr<OrvelGame>& game = OrvelApp::Instance().GetGameInstancesManager().ActiveGameInstance;
+        const OrvelGameController* controller = game != nullptr ? game->GameController() : nullptr;
+        if (controller != nullptr && report.state == "Game" && controller->LoadedLevel() != nullptr) {
+            report.boardJson = DescribeBoard(*controller);
+        }
         for (const Currency& currency : OrvelApp::Instance().GetInventory().Currencies()) {
             if (currency.CurrencyType() == ECurrencyType::Gold) {
                 report.gold = currency.Amount().ToString();

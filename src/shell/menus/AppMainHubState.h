@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Handle.h"
+#include "progression/progress/GameType.h"
 #include "shell/core/PlayerActionType.h"
 #include "shell/flow/BaseApplicationState.h"
 #include "shell/games/GameData.h"
