@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "shell/flow/ApplicationFlowController.h"
+#include "shell/flow/GameSceneManager.h"
 #include "shell/flow/idle/StateMachineController.h"
 #include "shell/tutorials/ActionCommands.h"
 #include "shell/tutorials/Flowchart.h"
@@ -47,6 +48,7 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
 void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ApplicationFlowController>("ApplicationFlowController");
     registry.Register<StateMachineController>("StateMachineController");
+    registry.Register<GameSceneManager>("GameSceneManager");
     RegisterTutorialComponents(registry);
 }
 

@@ -159,6 +159,7 @@ void Flowchart::OnStart() {
 
 void CallBlockCommand::DescribeFields(Engine::Fields& fields) {
     fields.Required("TargetBlock", TargetBlock);
+    fields.Optional("ContinueAfterCall", ContinueAfterCall);
 }
 
 void CallBlockCommand::OnEnter() {
@@ -172,6 +173,11 @@ void CallBlockCommand::OnEnter() {
         return;
     }
     Block* own = GetObject().GetComponent<Block>();
+    if (ContinueAfterCall && own != target) {
+        target->Execute();
+        Continue();
+        return;
+    }
     if (own != nullptr && own != target) {
         own->Stop();
     }

@@ -103,7 +103,7 @@ private:
     std::string StartBlock = "Start";
 };
 
-/// Stops its block and runs another one in its place.
+/// Runs another block: in place of the rest of its own, or, with `ContinueAfterCall`, beside it.
 class CallBlockCommand : public Command {
 public:
     void DescribeFields(Engine::Fields& fields) override;
@@ -115,6 +115,7 @@ protected:
 
 private:
     std::string TargetBlock;
+    bool ContinueAfterCall = false;
 };
 
 /// Branches on a condition: runs `Then` when it holds, else `Else`, each in place of the rest of its block; with
