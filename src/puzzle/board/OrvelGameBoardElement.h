@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -42,6 +43,20 @@ public:
     virtual void Deregister();
     /// Whether the element has an opening that leads back toward a neighbour asking in direction `requiredFlow`.
     virtual bool IsMatchingFlowDirection(FlowDirEnum requiredFlow) const = 0;
+    /// Exits and teleporters take fluid, and give it up, only through their openings.
+    virtual bool IsReachedOnlyThroughOpenings() const { return false; }
+
+    // What the board needs to find fluid that no valve feeds any more (`OrvelGameBoard::SettleFluid`).
+    /// Filling part way, or turning.
+    virtual bool IsInMotion() const { return false; }
+    /// A valve: its fluid comes from nowhere else.
+    virtual bool IsFluidSource() const { return false; }
+    /// Whether the element holds `fluid` that came in through its side `side`.
+    virtual bool IsFedThrough(FlowDirEnum /*side*/, FluidType /*fluid*/) const { return false; }
+    /// The sides through which the fluid that the element holds goes on.
+    virtual std::vector<FlowDirEnum> FluidOutlets() const { return {}; }
+    /// Where the fluid that the element holds comes out as well (a teleporter's partner).
+    virtual OrvelGameBoardElement* FluidPartner() const { return nullptr; }
     virtual PipeInfo GetPipeInfo() const = 0;
     virtual void SetTargetFluid(FluidType type) = 0;
     virtual void SetIsTappable(bool isTappable) = 0;

@@ -29,17 +29,39 @@ void OrvelManager::DescribeFields(Engine::Fields& fields) {
 void OrvelManager::FetchAllOrvel() {
     orvelInLevel.clear();
     valves.clear();
-    GetObject().GetComponentsInChildren(orvelInLevel);
-    for (OrvelGameBoardElement* element : orvelInLevel) {
+    std::vector<OrvelGameBoardElement*> found;
+    GetObject().GetComponentsInChildren(found);
+    for (OrvelGameBoardElement* element : found) {
+        orvelInLevel.emplace_back(element);
         if (auto* valve = dynamic_cast<BoardElement_Valve*>(element)) {
-            valves.push_back(valve);
+            valves.emplace_back(valve);
         }
     }
     SetBoardResolutionInfo();
 }
 
+std::vector<OrvelGameBoardElement*> OrvelManager::OrvelInLevel() const {
+    std::vector<OrvelGameBoardElement*> live;
+    for (const auto& element : orvelInLevel) {
+        if (OrvelGameBoardElement* alive = element.Get()) {
+            live.push_back(alive);
+        }
+    }
+    return live;
+}
+
+std::vector<BoardElement_Valve*> OrvelManager::Valves() const {
+    std::vector<BoardElement_Valve*> live;
+    for (const auto& valve : valves) {
+        if (BoardElement_Valve* alive = valve.Get()) {
+            live.push_back(alive);
+        }
+    }
+    return live;
+}
+
 void OrvelManager::GenerateAutomaticPositionForAllOrvel() {
-    for (OrvelGameBoardElement* element : orvelInLevel) {
+    for (OrvelGameBoardElement* element : OrvelInLevel()) {
         element->GenerateAutomaticPosition();
     }
 }
@@ -49,7 +71,7 @@ void OrvelManager::SetBoardResolutionInfo() {
     boardMidPoint = {0, 0};
     std::set<int> columns;
     std::set<int> rows;
-    for (const OrvelGameBoardElement* element : orvelInLevel) {
+    for (const OrvelGameBoardElement* element : OrvelInLevel()) {
         columns.insert(element->MyPos().x);
         rows.insert(element->MyPos().y);
     }
@@ -74,7 +96,7 @@ void OrvelManager::ClearPipeManager() {
 }
 
 void OrvelManager::BindPipeEvents() {
-    for (OrvelGameBoardElement* element : orvelInLevel) {
+    for (OrvelGameBoardElement* element : OrvelInLevel()) {
         element->OnFill.AddListener(OnPipeFilled.InvokeCallback());
         element->OnTeleport.AddListener(OnFluidTeleported.InvokeCallback());
         element->OnPipeStatisticTap.AddListener({this, &OrvelManager::HandlePipeRotated});
@@ -82,7 +104,7 @@ void OrvelManager::BindPipeEvents() {
 }
 
 void OrvelManager::UnBindPipeEvents() {
-    for (OrvelGameBoardElement* element : orvelInLevel) {
+    for (OrvelGameBoardElement* element : OrvelInLevel()) {
         element->OnFill.RemoveListener(OnPipeFilled.InvokeCallback());
         element->OnTeleport.RemoveListener(OnFluidTeleported.InvokeCallback());
         element->OnPipeStatisticTap.RemoveListener({this, &OrvelManager::HandlePipeRotated});
@@ -99,7 +121,7 @@ void OrvelManager::HandlePipeRotated(EPipeType pipe) {
 }
 
 OrvelGameBoardElement* OrvelManager::GetPipeOnPosition(Vec2Int cell) const {
-    for (OrvelGameBoardElement* element : orvelInLevel) {
+    for (OrvelGameBoardElement* element : OrvelInLevel()) {
         if (element->MyPos() == cell) {
             return element;
         }
@@ -108,7 +130,7 @@ OrvelGameBoardElement* OrvelManager::GetPipeOnPosition(Vec2Int cell) const {
 }
 
 OrvelGameBoardElement* OrvelManager::GetPipeOnPosition(Engine::Vec3 point) const {
-    for (OrvelGameBoardElement* element : orvelInLevel) {
+    for (OrvelGameBoardElement* element : OrvelInLevel()) {
         const Engine::Vec3 at = element->GetObject().WorldPosition();
         if (std::floor(at.x) == std::floor(point.x) && std::floor(at.y) == std::floor(point.y) &&
             std::floor(at.z) == std::floor(point.z)) {
@@ -163,7 +185,7 @@ void OrvelManager::SetCorrectSolution(int index) {
 
 void OrvelManager::SetPipeTypes() {
     pipeTypesInLevel.clear();
-    for (const OrvelGameBoardElement* element : orvelInLevel) {
+    for (const OrvelGameBoardElement* element : OrvelInLevel()) {
         const std::string name = typeid(*element).name();
         if (std::ranges::find(pipeTypesInLevel, name) == pipeTypesInLevel.end()) {
             pipeTypesInLevel.push_back(name);

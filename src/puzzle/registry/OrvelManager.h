@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
 #include "puzzle/board/PuzzleTypes.h"
@@ -36,7 +37,7 @@ public:
     void ClearPipeManager();
     template <class T> std::vector<T*> GetAllOrvelType() const {
         std::vector<T*> found;
-        for (OrvelGameBoardElement* element : orvelInLevel) {
+        for (OrvelGameBoardElement* element : OrvelInLevel()) {
             if (T* typed = dynamic_cast<T*>(element)) {
                 found.push_back(typed);
             }
@@ -74,8 +75,9 @@ public:
     void FullfillAllOrvel();
     void SetPipeTypes();
 
-    const std::vector<OrvelGameBoardElement*>& OrvelInLevel() const { return orvelInLevel; }
-    const std::vector<BoardElement_Valve*>& Valves() const { return valves; }
+    /// The registered elements and valves that still exist, in registration order.
+    std::vector<OrvelGameBoardElement*> OrvelInLevel() const;
+    std::vector<BoardElement_Valve*> Valves() const;
     Vec2Int BoardResolution() const { return boardResolution; }
     Engine::Vec2 BoardMidPoint() const { return boardMidPoint; }
     Engine::Vec3 TopRightPos() const { return {topRightPos.x, topRightPos.y, 0}; }
@@ -98,8 +100,9 @@ private:
     /// The board of the active game's controller, or the one set last when there is no active game.
     const OrvelGameBoard* ActiveBoard() const;
 
-    std::vector<OrvelGameBoardElement*> orvelInLevel;
-    std::vector<BoardElement_Valve*> valves;
+    // The registry does not own its elements: they belong to the piece objects placed under it.
+    std::vector<Engine::Handle<OrvelGameBoardElement>> orvelInLevel;
+    std::vector<Engine::Handle<BoardElement_Valve>> valves;
     Vec2Int boardResolution{0, 0};
     Engine::Vec2 boardMidPoint{0, 0};
     Engine::Vec2 topRightPos{0, 0};

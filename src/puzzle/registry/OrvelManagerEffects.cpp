@@ -23,7 +23,7 @@ void OrvelManager::OnStart() {
 }
 
 void OrvelManager::OnUpdate() {
-    if (orvelInLevel.empty() || !gasLeakTimer) {
+    if (OrvelInLevel().empty() || !gasLeakTimer) {
         return;
     }
     const float delta = GetRuntime().GetTime().DeltaTime();
@@ -37,11 +37,15 @@ void OrvelManager::OnUpdate() {
 }
 
 int OrvelManager::GetRandomPipeIndex() const {
-    return GetRuntime().GetRandom().Range(0, static_cast<int>(orvelInLevel.size()));
+    return GetRuntime().GetRandom().Range(0, static_cast<int>(OrvelInLevel().size()));
 }
 
 Engine::Vec3 OrvelManager::GetGasLeakPosition(int randomPipeIndex) const {
-    const auto* pipe = dynamic_cast<const BoardElement_Pipe*>(orvelInLevel[static_cast<std::size_t>(randomPipeIndex)]);
+    const std::vector<OrvelGameBoardElement*> elements = OrvelInLevel();
+    if (randomPipeIndex < 0 || randomPipeIndex >= static_cast<int>(elements.size())) {
+        return {0, 0, 0};
+    }
+    const auto* pipe = dynamic_cast<const BoardElement_Pipe*>(elements[static_cast<std::size_t>(randomPipeIndex)]);
     if (pipe == nullptr || !pipe->IsFilled()) {
         return {0, 0, 0};
     }
@@ -58,7 +62,11 @@ Engine::Vec3 OrvelManager::GetGasLeakPosition(int randomPipeIndex) const {
 }
 
 Engine::Vec3 OrvelManager::GetPipePosition(int randomPipeIndex) const {
-    const OrvelGameBoardElement* element = orvelInLevel[static_cast<std::size_t>(randomPipeIndex)];
+    const std::vector<OrvelGameBoardElement*> elements = OrvelInLevel();
+    if (randomPipeIndex < 0 || randomPipeIndex >= static_cast<int>(elements.size())) {
+        return {0, 0, 0};
+    }
+    const OrvelGameBoardElement* element = elements[static_cast<std::size_t>(randomPipeIndex)];
     const auto* fillable = dynamic_cast<const IFillable*>(element);
     return fillable != nullptr && fillable->IsFilled() ? element->GetObject().WorldPosition() : Engine::Vec3{0, 0, 0};
 }
@@ -66,7 +74,7 @@ Engine::Vec3 OrvelManager::GetPipePosition(int randomPipeIndex) const {
 void OrvelManager::PlayRandomGasLeakParticle() {
     const OrvelGameController* controller = ActiveGameController(GetRuntime());
     VFXController* effects = controller != nullptr ? controller->GetVFXController() : nullptr;
-    if (orvelInLevel.empty() || effects == nullptr) {
+    if (OrvelInLevel().empty() || effects == nullptr) {
         return;
     }
     const Engine::Vec3 position = GetGasLeakPosition(GetRandomPipeIndex());
@@ -84,7 +92,7 @@ void OrvelManager::PlayRandomGasLeakParticle() {
 void OrvelManager::PlayRandomBubbleParticle() {
     const OrvelGameController* controller = ActiveGameController(GetRuntime());
     MoveableFluidSpriteMask* mask = controller != nullptr ? controller->FluidSpriteMask() : nullptr;
-    if (orvelInLevel.empty() || mask == nullptr) {
+    if (OrvelInLevel().empty() || mask == nullptr) {
         return;
     }
     const int index = GetRandomPipeIndex();
@@ -92,7 +100,7 @@ void OrvelManager::PlayRandomBubbleParticle() {
     if (position == Engine::Vec3{0, 0, 0} || mask == nullptr) {
         return;
     }
-    const OrvelGameBoardElement& element = *orvelInLevel[static_cast<std::size_t>(index)];
+    const OrvelGameBoardElement& element = *OrvelInLevel()[static_cast<std::size_t>(index)];
     mask->MoveSpriteMaskTo(position);
     mask->RotateMask({0, 0, std::fmod(element.GetObject().WorldRotation() + 360.0f, 360.0f)});
     mask->SetSprite(element.SpriteMaskType());
@@ -106,7 +114,7 @@ void OrvelManager::FullfillAllOrvel() {
     if (mask == nullptr) {
         return;
     }
-    for (const OrvelGameBoardElement* element : orvelInLevel) {
+    for (const OrvelGameBoardElement* element : OrvelInLevel()) {
         mask->SetSprite(element->SpriteMaskType());
         mask->EnableSpriteMaskForDuration(spriteMaskActiveDuration);
     }
