@@ -100,6 +100,8 @@ bool LevelPlayStage::StartStage(EGameMode mode, int level, int stage) {
                    : mode == EGameMode::TapChallenge ? 3
                    : mode == EGameMode::Hard         ? 4
                                                      : 1;
+    // A wheel or won panel of the stage before is left as leaving the level leaves it.
+    Controller().CloseEndOfLevelPanels();
     Game().ProceedToNextLevel(level, stage);
     Controller().StartNewGame(true);
     for (int frame = 0; frame < LEVEL_PLAY_READY_FRAMES; ++frame) {

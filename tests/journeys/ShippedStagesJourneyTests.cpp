@@ -81,20 +81,29 @@ void ShippedPlayEvery(LevelPlayStage& play, const std::vector<ShippedStage>& sta
     }
 }
 
-// Every shipped stage of every list, played on the real board of the standard game scene through the real touch
-// path: its stored solution wins it in exactly the target taps; the skip wins it; and after a burst of random taps
-// at random moments, the taps the hint system counts from the new state win it too.
-TEST(ShippedStagesJourney, EveryStageIsWonByItsSolutionTheSkipAndAfterRandomTaps) {
-    LevelPlayStage play("every_stage");
+// Every shipped stage, played on the real board of the standard game scene through the real touch path: its stored
+// solution wins it in exactly the target taps; the skip wins it; and after a burst of random taps at random moments,
+// the taps the hint system counts from the new state win it too.
+TEST(ShippedStagesJourney, EveryStandardStageIsWonByItsSolutionTheSkipAndAfterRandomTaps) {
+    LevelPlayStage play("standard_stages");
     ASSERT_TRUE(play.EnterGame());
     OrvelLevelLoader& catalogue = *play.Controller().LevelLoader();
-    std::vector<ShippedStage> stages = ShippedStagesOf(catalogue, EGameMode::Level, catalogue.StandardLevels());
-    for (const auto& [mode, levels] : {std::pair{EGameMode::TimeChallenge, &catalogue.ChallengeLevels()},
-                                       std::pair{EGameMode::TapChallenge, &catalogue.LimitedMovesChallengeLevels()}}) {
-        const std::vector<ShippedStage> more = ShippedStagesOf(catalogue, mode, *levels);
-        stages.insert(stages.end(), more.begin(), more.end());
-    }
-    ASSERT_GT(stages.size(), 200u);
+    const std::vector<ShippedStage> stages = ShippedStagesOf(catalogue, EGameMode::Level, catalogue.StandardLevels());
+    ASSERT_EQ(stages.size(), 130u);
+    ShippedPlayEvery(play, stages);
+}
+
+// The stages of both challenges play the same way on the same scene.
+TEST(ShippedStagesJourney, EveryChallengeStagePlaysTheSameWay) {
+    LevelPlayStage play("challenge_stages");
+    ASSERT_TRUE(play.EnterGame());
+    OrvelLevelLoader& catalogue = *play.Controller().LevelLoader();
+    std::vector<ShippedStage> stages =
+        ShippedStagesOf(catalogue, EGameMode::TimeChallenge, catalogue.ChallengeLevels());
+    const std::vector<ShippedStage> taps =
+        ShippedStagesOf(catalogue, EGameMode::TapChallenge, catalogue.LimitedMovesChallengeLevels());
+    stages.insert(stages.end(), taps.begin(), taps.end());
+    ASSERT_GT(stages.size(), 80u);
     ShippedPlayEvery(play, stages);
 }
 

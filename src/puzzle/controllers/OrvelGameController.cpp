@@ -15,6 +15,7 @@
 #include "puzzle/pieces/BoardElement_Valve.h"
 #include "puzzle/pieces/MoveableFluidSpriteMask.h"
 #include "puzzle/pieces/PipePoolHolder.h"
+#include "puzzle/praise/MessagePraiseManager.h"
 #include "puzzle/registry/OrvelManager.h"
 #include "services/ads/AdsManager.h"
 #include "shell/app/OrvelApp.h"
@@ -25,7 +26,9 @@
 
 namespace Orvel {
 
-OrvelGameController::OrvelGameController() : m_OrvelGameBoard(std::make_shared<OrvelGameBoard>()) {
+OrvelGameController::OrvelGameController()
+    : m_OrvelGameBoard(std::make_shared<OrvelGameBoard>()),
+      m_MessagePraiseManager(std::make_unique<MessagePraiseManager>()) {
 }
 
 OrvelGameController::~OrvelGameController() = default;
@@ -78,6 +81,14 @@ void OrvelGameController::Initialize() {
             registry->SetHintSystem(m_HintSystem.get());
         }
     }
+    const Engine::Handle<OrvelGameController> self(this);
+    m_MessagePraiseManager->Initalize(
+        [self] {
+            if (OrvelGameController* controller = self.Get()) {
+                controller->CompleteLevel();
+            }
+        },
+        true);
 }
 
 void OrvelGameController::BindEvents() {
@@ -116,6 +127,7 @@ void OrvelGameController::OnDestroy() {
 
 void OrvelGameController::UnInitialize() {
     UnBindEvents();
+    m_MessagePraiseManager->UnInitalize();
     if (LevelAnimationFlowController* camera = m_AnimFlowController.Get()) {
         camera->Cleanup();
     }

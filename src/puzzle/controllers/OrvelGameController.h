@@ -13,6 +13,7 @@
 namespace Orvel {
 
 class HintSystem;
+class MessagePraiseManager;
 class LevelAnimationFlowController;
 class OrvelLevelLoader;
 class OrvelManager;
@@ -102,6 +103,7 @@ public:
     void SetVFXController(VFXController* controller) { m_VfxController = controller; }
     MoveableFluidSpriteMask* FluidSpriteMask() const { return m_FluidSpriteMask.Get(); }
     HintSystem* GetHintSystem() const { return m_HintSystem.get(); }
+    MessagePraiseManager* GetMessagePraiseManager() const { return m_MessagePraiseManager.get(); }
     OrvelLevelLoader* LevelLoader() const { return m_OrvelLevelLoader.Get(); }
     EGameMode GetGameMode() const { return m_GameMode; }
     void SetGameMode(EGameMode mode) { m_GameMode = mode; }
@@ -129,6 +131,7 @@ private:
     Engine::Handle<OrvelManager> m_PreviousLevel;
     std::shared_ptr<OrvelGameBoard> m_OrvelGameBoard;
     std::unique_ptr<HintSystem> m_HintSystem;
+    std::unique_ptr<MessagePraiseManager> m_MessagePraiseManager;
     /// The game instance whose events `BindEvents` joined, so that the same ones are left.
     std::weak_ptr<OrvelGame> m_BoundGame;
     /// Set when the stage being played has been completed: a stage completes once, however often its exits fill.

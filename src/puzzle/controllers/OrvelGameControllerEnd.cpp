@@ -5,6 +5,7 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/controllers/OrvelGameController.h"
 #include "puzzle/levels/OrvelLevelLoader.h"
+#include "puzzle/praise/MessagePraiseManager.h"
 #include "puzzle/solver/BoardModel.h"
 #include "services/ads/AdsManager.h"
 #include "services/core/ServiceLinks.h"
@@ -36,7 +37,21 @@ void OrvelGameController::CheckVictoryCondition() {
 }
 
 void OrvelGameController::PraiseMessageCompleteLevel() {
-    CompleteLevel();
+    if (!AreAllStagesCompleted()) {
+        CompleteLevel();
+        return;
+    }
+    // A second fill while the praise is on screen waits for the same message.
+    if (m_MessagePraiseManager->GetUITutorialDialog() != nullptr ||
+        m_MessagePraiseManager->GetUIMessageSmallerMirelda() != nullptr) {
+        return;
+    }
+    m_MessagePraiseManager->TryShowMessage();
+    // A message on screen completes the level when it is answered or its time is up.
+    if (m_MessagePraiseManager->GetUITutorialDialog() == nullptr &&
+        m_MessagePraiseManager->GetUIMessageSmallerMirelda() == nullptr) {
+        CompleteLevel();
+    }
 }
 
 void OrvelGameController::CompleteLevel() {
