@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
 #include "puzzle/board/BoardInterfaces.h"
 #include "puzzle/board/OrvelGameBoard.h"
@@ -47,7 +48,7 @@ public:
     virtual bool IsReachedOnlyThroughOpenings() const { return false; }
 
     // What the board needs to find fluid that no valve feeds any more (`OrvelGameBoard::SettleFluid`).
-    /// Filling part way, or turning.
+    /// Filling, or turning.
     virtual bool IsInMotion() const { return false; }
     /// A valve: its fluid comes from nowhere else.
     virtual bool IsFluidSource() const { return false; }
@@ -57,6 +58,8 @@ public:
     virtual std::vector<FlowDirEnum> FluidOutlets() const { return {}; }
     /// Where the fluid that the element holds comes out as well (a teleporter's partner).
     virtual OrvelGameBoardElement* FluidPartner() const { return nullptr; }
+    /// Settles the board's fluid on the next frame, once the routine or tween that asks has ended.
+    void SettleBoardSoon();
     virtual PipeInfo GetPipeInfo() const = 0;
     virtual void SetTargetFluid(FluidType type) = 0;
     virtual void SetIsTappable(bool isTappable) = 0;
@@ -112,6 +115,7 @@ private:
     std::shared_ptr<const FluidDefinitions> m_FluidDefinitions;
     Engine::Handle<OrvelGameController> m_GameController;
     Vec2Int m_MyPos;
+    Engine::RoutineHandle m_SettleRoutine;
     std::weak_ptr<OrvelGameBoard> m_MyBoard;
     bool m_IsRegistered = false;
 };

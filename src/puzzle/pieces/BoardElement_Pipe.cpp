@@ -99,9 +99,7 @@ void BoardElement_Pipe::Tween() {
     m_Turning = false;
     InitNeighboursFlowRecalculation();
     SpawnConnectionParticles();
-    if (OrvelGameBoard* board = Board()) {
-        board->SettleFluid();
-    }
+    SettleBoardSoon();
 }
 
 bool BoardElement_Pipe::IsFedThrough(FlowDirEnum side, FluidType fluid) const {
@@ -178,7 +176,7 @@ Engine::Routine BoardElement_Pipe::FillRoutine(int pair, FluidType fluid) {
             if (OrvelGameBoard* board = Board()) {
                 board->AddPipeToRefilledList(*this);
                 board->TransferFlow(MyPos(), exit, fluid, m_FlowOrderIndicator);
-                board->SettleFluid();
+                SettleBoardSoon();
             }
             co_return;
         }

@@ -43,7 +43,7 @@ public:
     void RotateClockwise(bool onlyApplyLogic) override;
     void Deregister() override;
     bool IsMatchingFlowDirection(FlowDirEnum requiredFlow) const override;
-    bool IsInMotion() const override { return m_Turning || (m_FillPercentage > 0 && m_FillPercentage < 100); }
+    bool IsInMotion() const override { return m_Turning || m_PerformFlowCoroutine.IsRunning(); }
     bool IsFedThrough(FlowDirEnum side, FluidType fluid) const override;
     std::vector<FlowDirEnum> FluidOutlets() const override;
     PipeInfo GetPipeInfo() const override;

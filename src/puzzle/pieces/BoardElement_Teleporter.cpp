@@ -59,9 +59,7 @@ Engine::Routine BoardElement_Teleporter::TransferRoutine(FluidType fluidType, in
     }
     ShowEffect(false);
     OnTeleport.Invoke(fluidType);
-    if (OrvelGameBoard* board = Board()) {
-        board->SettleFluid();
-    }
+    SettleBoardSoon();
 }
 
 void BoardElement_Teleporter::ShowEffect(bool pouringOut) {

@@ -29,7 +29,7 @@ public:
     void RotateClockwise(bool onlyApplyLogic) override;
     void Deregister() override;
     bool IsReachedOnlyThroughOpenings() const override { return true; }
-    bool IsInMotion() const override { return m_FillPercentage > 0 && m_FillPercentage < 100; }
+    bool IsInMotion() const override { return m_TeleportationCoroutine.IsRunning(); }
     bool IsFedThrough(FlowDirEnum side, FluidType fluid) const override;
     std::vector<FlowDirEnum> FluidOutlets() const override;
     OrvelGameBoardElement* FluidPartner() const override;
