@@ -20,6 +20,7 @@
 #include "services/ads/AdsManager.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/games/OrvelGame.h"
+#include "shell/tutorials/FlowchartsManager.h"
 #include "toolkit/input/InputManager.h"
 #include "ui/panels/UIManager.h"
 
@@ -176,6 +177,9 @@ void OrvelGameController::StartNewGame(bool isFirstStart) {
 }
 
 void OrvelGameController::ClearOldLevel(bool clearAll) {
+    if (FlowchartsManager* flowcharts = FlowchartsManager::Instance()) {
+        flowcharts->DestroyFlowchart(CurrentFlowchartName);
+    }
     if (UIManager* ui = UIManager::Existing()) {
         if (ui->GetPanel(PanelID::TutorialDialog) != nullptr) {
             ui->ClosePanel(PanelID::TutorialDialog);
@@ -326,9 +330,15 @@ void OrvelGameController::InitAllFlows() {
 
 void OrvelGameController::TryShowTutorial() {
     CurrentFlowchartName = Engine::FormatText("Tutorial_Level{0}", CurrentLevel);
+    if (FlowchartsManager* flowcharts = FlowchartsManager::Instance()) {
+        flowcharts->SpawnFlowchart(CurrentFlowchartName);
+    }
 }
 
 void OrvelGameController::CleanTutorial() {
+    if (FlowchartsManager* flowcharts = FlowchartsManager::Instance()) {
+        flowcharts->DestroyFlowchart(CurrentFlowchartName);
+    }
 }
 
 OrvelGameController* ActiveGameController(const Engine::Runtime& runtime) {

@@ -2,6 +2,7 @@
 
 #include "progression/rate/PatchNotesManager.h"
 #include "shell/app/OrvelApp.h"
+#include "shell/tutorials/FlowchartsManager.h"
 #include "ui/layers/UILayer.h"
 #include "ui/panels/UIManager.h"
 
@@ -14,7 +15,11 @@ void AppInitializeState::OnEnterState(int prevState) {
     OrvelApp& app = OrvelApp::Instance();
     app.GetGameInstancesManager().SpawnInstancesFromProgress();
     SetPlayerStartGameVersion();
-    // The menu tutorial's flowchart starts here, while the tutorial achievement has no entry, once flowcharts exist.
+    if (!app.GetAchievementManager().HasAchievementCompleted(EAchivement::TutorialCompleted, 0)) {
+        if (FlowchartsManager* flowcharts = FlowchartsManager::Instance()) {
+            flowcharts->SpawnFlowchart("menu_tutorial_flow");
+        }
+    }
     BaseApplicationState::OnEnterState(prevState);
     TransitionParent(ApplicationStateId::Intro);
     app.GetAnalytics().LogApplicationStateEntered(ApplicationStateName(StateNumber(ApplicationStateId::Intro)));

@@ -2,15 +2,54 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "platform/log/Log.h"
+#include "puzzle/board/OrvelGameBoard.h"
+#include "puzzle/board/OrvelGameBoardElement.h"
+#include "puzzle/controllers/OrvelGameController.h"
+#include "screens/common/ActiveGameLinks.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/games/OrvelGame.h"
 
 namespace Orvel {
 
+namespace {
+
+OrvelGameController* LinkedGameController() {
+    if (!OrvelApp::HasInstance()) {
+        return nullptr;
+    }
+    const std::shared_ptr<OrvelGame>& game = OrvelApp::Instance().GetGameInstancesManager().ActiveGameInstance;
+    return game && game->IsActivated ? game->GameController() : nullptr;
+}
+
+// The tutorial dialog places its arrow and highlight through these, on whichever game is active when it asks.
+void LinkActiveGameToScreens() {
+    ActiveGameLinks& links = ActiveGameLinks::Get();
+    links.renderCamera = []() -> const Engine::Camera* {
+        const OrvelGameController* controller = LinkedGameController();
+        return controller != nullptr ? controller->RenderCamera() : nullptr;
+    };
+    links.firstElementPosition = [](Engine::Vec2Int cell) -> std::optional<Engine::Vec3> {
+        const OrvelGameController* controller = LinkedGameController();
+        const OrvelGameBoard* board = controller != nullptr ? controller->GetOrvelGameBoard().get() : nullptr;
+        if (board == nullptr) {
+            return std::nullopt;
+        }
+        const auto elements = board->GetAttachedBoardElements(cell);
+        if (!elements || elements->empty() || elements->front() == nullptr) {
+            return std::nullopt;
+        }
+        return elements->front()->GetObject().WorldPosition();
+    };
+}
+
+} // namespace
+
 void GameInstancesManager::SetActiveGameInstance(const std::shared_ptr<OrvelGame>& instance) {
     ActiveGameInstance = instance;
     if (instance) {
+        LinkActiveGameToScreens();
         instance->Activate();
         OnActiveGameInstanceChanged.Invoke(*instance);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/Fields.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Spline.h"
 #include "toolkit/events/Event.h"
 
