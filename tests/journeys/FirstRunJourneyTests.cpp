@@ -153,6 +153,8 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
 // page. The pages of the shop, the quests and the profile are still to come, so those sections show no page.
 TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
     Start();
+    // A player past the hub's tutorial, which would otherwise keep the sections locked at first.
+    driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
     Tap(ConsentButtons().back());
     ASSERT_EQ(WaitFor("MainHub"), "MainHub");
     driver->Execute("wait 1");
