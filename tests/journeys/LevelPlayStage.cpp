@@ -100,6 +100,8 @@ bool LevelPlayStage::StartStage(EGameMode mode, int level, int stage) {
                    : mode == EGameMode::TapChallenge ? 3
                    : mode == EGameMode::Hard         ? 4
                                                      : 1;
+    // The panel that ended the last stage (the won scroll, the wheel) would cover the board of the next.
+    Controller().CloseEndOfLevelPanels();
     Game().ProceedToNextLevel(level, stage);
     Controller().StartNewGame(true);
     for (int frame = 0; frame < LEVEL_PLAY_READY_FRAMES; ++frame) {
