@@ -7,12 +7,17 @@
 #include "screens/charges/UIDoubleChargeLimited.h"
 #include "screens/charges/UINoChargesLeftPopup.h"
 #include "screens/countdown/UITimeChallengeCountdown.h"
+#include "screens/gameover/GameOverStars.h"
+#include "screens/gameover/UIFoldView.h"
+#include "screens/gameover/UIGameOverPanel.h"
 #include "screens/hub/UIChallengeSelectionPanel.h"
 #include "screens/hub/UICurrencyView.h"
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
 #include "screens/idle/ShowcasePanel.h"
+#include "screens/level/UIHintsPanel.h"
+#include "screens/level/UIOrvelGamePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
@@ -78,11 +83,20 @@ void RegisterChallengeScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UITapChallengeInfoPanel>("UITapChallengeInfoPanel");
     registry.Register<UIAdditionalAttemptPopup>("UIAdditionalAttemptPopup");
     registry.Register<PayPerPlayPanel>("PayPerPlayPanel");
+/// The panels over a level: the level panel and its hint companion, and the won scroll with its stars.
+void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIOrvelGamePanel>("UIOrvelGamePanel");
+    registry.Register<UIHintsPanel>("UIHintsPanel");
+    registry.Register<UIGameOverPanel>("UIGameOverPanel");
+    registry.Register<UIFoldView>("UIFoldView");
+    registry.Register<GameOverStarController>("GameOverStarController");
+    registry.Register<UIFilledStar>("UIFilledStar");
 }
 
 } // namespace
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
+    RegisterLevelScreens(registry);
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
     RegisterHubScreens(registry);
