@@ -83,6 +83,8 @@ void RegisterChallengeScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UITapChallengeInfoPanel>("UITapChallengeInfoPanel");
     registry.Register<UIAdditionalAttemptPopup>("UIAdditionalAttemptPopup");
     registry.Register<PayPerPlayPanel>("PayPerPlayPanel");
+}
+
 /// The panels over a level: the level panel and its hint companion, and the won scroll with its stars.
 void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIOrvelGamePanel>("UIOrvelGamePanel");
@@ -96,7 +98,6 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
-    RegisterLevelScreens(registry);
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
     RegisterHubScreens(registry);
@@ -118,6 +119,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
     RegisterRewardScreens(registry);
     RegisterChallengeScreens(registry);
+    RegisterLevelScreens(registry);
 }
 
 } // namespace Orvel
