@@ -82,6 +82,11 @@ void OrvelApp::InitializeSubSystems() {
     m_NotificationsManager.Initialize();
     m_QualitySettingsManager.Initialize();
     m_Settings.Setup();
+    m_GlobalGameplayCore.QuestsManager().SetStatisticSource(LifetimeStatisticReader());
+    m_GlobalGameplayCore.QuestsManager().SetRewardPayer([this](const RewardDefinition& reward) {
+        m_PlayerProfile.ConsumeReward(&reward);
+        m_Inventory.SaveLocal();
+    });
     m_GlobalGameplayCore.Initialize();
     m_RenderTextureManager.Initialize();
     m_InAppPurchaseWrapper.PrepareTimedProductsData();

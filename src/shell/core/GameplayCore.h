@@ -1,6 +1,8 @@
 #pragma once
 
 #include "progression/charges/ChargeSystem.h"
+#include "progression/quests/QuestScheduler.h"
+#include "progression/quests/QuestsManager.h"
 #include "progression/skins/SkinsManager.h"
 #include "shell/core/ActionLocks.h"
 #include "shell/core/RewardPanelsController.h"
@@ -8,8 +10,9 @@
 
 namespace Orvel {
 
-/// The gameplay-wide holder of the app object: the action locks, the hint and skip charges, the reward panel
-/// queue and a skins manager of its own; it starts, saves and shuts them down, and carries the tutorials' pause.
+/// The gameplay-wide holder of the app object: the action locks, the quests and their scheduler, the hint and skip
+/// charges, the reward panel queue and a skins manager of its own; it starts, saves and shuts them down, and
+/// carries the tutorials' pause.
 class GameplayCore {
 public:
     /// Raised with the requested state on every `SetPauseGameState`, also when it does not change.
@@ -33,6 +36,8 @@ public:
 
     Orvel::PlayerActionsManager& PlayerActionsManager() { return m_PlayerActionsManager; }
     Orvel::GameActionsManager& GameActionsManager() { return m_GameActionsManager; }
+    Orvel::QuestsManager& QuestsManager() { return m_QuestsManager; }
+    Orvel::QuestScheduler& QuestScheduler() { return m_QuestScheduler; }
     Orvel::ChargeSystem& ChargeSystem() { return m_ChargeSystem; }
     Orvel::RewardPanelsController& RewardPanelsController() { return m_RewardPanelsController; }
     Orvel::SkinsManager& SkinsManager() { return m_SkinsManager; }
@@ -41,7 +46,9 @@ private:
     bool m_GamePaused = false;
     Orvel::PlayerActionsManager m_PlayerActionsManager;
     Orvel::GameActionsManager m_GameActionsManager;
-    // The quest runtime, the quest scheduler and the notice queue join here when they arrive.
+    Orvel::QuestsManager m_QuestsManager;
+    Orvel::QuestScheduler m_QuestScheduler{m_QuestsManager};
+    // The notice queue joins here when it arrives.
     Orvel::ChargeSystem m_ChargeSystem;
     Orvel::RewardPanelsController m_RewardPanelsController;
     Orvel::SkinsManager m_SkinsManager;
