@@ -160,6 +160,8 @@ void QuestsManager::CheckForQuestCompletition() {
             quest->NotificationSent = true;
             if (!held && !endless) {
                 quest->QuestData->CompletedDate = m_Context.Clock.UtcNow();
+                // A quest restored as done has no tasks to have dated it, so its cooldown starts here too.
+                quest->LoadTimeQuest();
                 m_CompletedQuests.push_back(std::move(owned));
             }
             OnQuestRewardCollected.Invoke();
