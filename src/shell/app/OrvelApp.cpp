@@ -87,6 +87,7 @@ void OrvelApp::InitializeSubSystems() {
         m_PlayerProfile.ConsumeReward(&reward);
         m_Inventory.SaveLocal();
     });
+    m_GlobalGameplayCore.GameNotificationManager().SetAchievementManager(&m_AchievementManager);
     m_GlobalGameplayCore.Initialize();
     m_RenderTextureManager.Initialize();
     m_InAppPurchaseWrapper.PrepareTimedProductsData();

@@ -9,6 +9,7 @@ void GameplayCore::Initialize() {
     m_GameActionsManager.Initialize();
     m_QuestsManager.Initialize();
     m_QuestScheduler.Initialize();
+    m_GameNotificationManager.Initialize();
     m_ChargeSystem.SetReturnedTest(&PlayerProfile::HasReturned);
     // The daily gift listens to the application state machine once it exists; until then no state is entered.
     m_ChargeSystem.Initialize();
@@ -21,13 +22,14 @@ void GameplayCore::UnInitialize() {
     m_GameActionsManager.UnInitialize();
     m_QuestsManager.UnInitialize();
     m_QuestScheduler.UnBindEvents();
+    m_GameNotificationManager.UnInitialize();
     m_ChargeSystem.UnInitialize();
     m_RewardPanelsController.UnInitialize();
     m_SkinsManager.UnInitialize();
 }
 
 void GameplayCore::Tick() {
-    // The notice queue shows its notices here when it arrives.
+    m_GameNotificationManager.ProcessNotifications();
 }
 
 void GameplayCore::SaveLocal() {
