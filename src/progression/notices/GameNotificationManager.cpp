@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/data/DataLoader.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/quests/QuestsManager.h"
 #include "shell/flow/FlowScreens.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UIPrefabHolder.h"
 
 namespace Orvel {
 
@@ -16,7 +19,8 @@ GameNotificationManager::GameNotificationManager(QuestsManager& questManager) : 
             return nullptr;
         }
         UIPanel* panel = ui->GetPanel(PanelID::UINotificationPanel);
-        if (panel == nullptr) {
+        // Asked every frame while a notice waits, so a build without the panel's layout asks quietly.
+        if (panel == nullptr && GameNotificationManager::PanelLayoutExists()) {
             panel = ui->CreatePanel(PanelID::UINotificationPanel);
         }
         return dynamic_cast<NotificationPanelView*>(panel);
@@ -25,6 +29,12 @@ GameNotificationManager::GameNotificationManager(QuestsManager& questManager) : 
         UIManager* ui = UIManager::Instance();
         return ui != nullptr ? ui->GetPanel<LoadingScreenView>(PanelID::LoadingScreen) : nullptr;
     };
+}
+
+bool GameNotificationManager::PanelLayoutExists() {
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    const Engine::DataLoader* loader = runtime != nullptr ? runtime->GetService<Engine::DataLoader>() : nullptr;
+    return loader != nullptr && loader->HasTemplate(UIPrefabHolder::GetPathToPrefab(PanelID::UINotificationPanel));
 }
 
 GameNotificationManager::~GameNotificationManager() {

@@ -47,6 +47,9 @@ public:
     const std::deque<Notification>& Queue() const { return m_NotificationQueue; }
     ENotificationType NotificationType() const { return m_NotificationType; }
 
+    /// Whether the game ships the notice panel's layout.
+    static bool PanelLayoutExists();
+
 private:
     void BindAction();
     void UnBindAction();
