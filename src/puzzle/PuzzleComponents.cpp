@@ -1,7 +1,10 @@
 #include "puzzle/PuzzleComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/controllers/OrvelGameController_Standard.h"
+#include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/SplineVFXItem.h"
 #include "puzzle/effects/UIVFXController.h"
 #include "puzzle/effects/VFXController.h"
@@ -15,16 +18,24 @@
 #include "puzzle/pieces/MoveableFluidSpriteMask.h"
 #include "puzzle/pieces/PipePoolHolder.h"
 #include "puzzle/pieces/TeleporterNumberView.h"
+#include "puzzle/registry/OrvelManager.h"
 #include "puzzle/view/BackgroundAdjuster.h"
 #include "puzzle/view/BoardViewController.h"
+#include "puzzle/view/LevelBoardFrame.h"
 
 namespace Orvel {
 
 void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     // Levels
     registry.Register<OrvelLevelLoader>("OrvelLevelLoader");
+    registry.Register<PipePooler>("PipePooler");
+    registry.Register<OrvelManager>("OrvelManager");
+
+    // The level controllers
+    registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
 
     // Effects and the camera
+    registry.Register<OrvelVibration>("OrvelVibration");
     registry.Register<VFXController>("VFXController");
     registry.Register<VFXItem>("VFXItem");
     registry.Register<UIVFXController>("UIVFXController");
@@ -48,6 +59,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BackgroundAdjuster>("BackgroundAdjuster");
     registry.Register<BoardViewController>("BoardViewController");
     registry.Register<OrvelViewController>("OrvelViewController");
+    registry.Register<LevelBoardFrame>("LevelBoardFrame");
 }
 
 } // namespace Orvel

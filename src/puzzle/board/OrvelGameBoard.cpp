@@ -1,6 +1,8 @@
 #include "puzzle/board/OrvelGameBoard.h"
 
 #include <algorithm>
+#include <deque>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -194,6 +196,11 @@ void OrvelGameBoard::TransferDrain(Vec2Int initPos, FlowDirEnum flowEntryDirecti
     for (const Engine::Handle<OrvelGameBoardElement> element :
          std::vector<Engine::Handle<OrvelGameBoardElement>>(elements->begin(), elements->end())) {
         if (auto* fillable = dynamic_cast<IFillable*>(element.Get())) {
+            // An exit or a teleporter is drained only through one of its openings: a tile turned so that it
+            // merely points at the back of a full exit must not empty it for good.
+            if (element->IsReachedOnlyThroughOpenings() && !element->IsMatchingFlowDirection(flowEntryDirection)) {
+                continue;
+            }
             fillable->DrainFluid(fluidType, flowOrderIndicator);
             if (element) {
                 fillable->InitNeighboursFlowRecalculation();
@@ -234,6 +241,82 @@ bool OrvelGameBoard::CheckVictoryCondition() const {
     return std::all_of(m_ExitOrvel.begin(), m_ExitOrvel.end(), [](const Engine::Handle<BoardElement_PipeExit>& exit) {
         return exit && exit->FillPercentage() >= 100;
     });
+}
+
+void OrvelGameBoard::SettleFluid() {
+    if (m_Settling) {
+        return;
+    }
+    std::vector<Engine::Handle<OrvelGameBoardElement>> all;
+    for (const auto& column : m_Board) {
+        for (const GameBoardField& field : column) {
+            for (OrvelGameBoardElement* element : field.AttachedGameBoardElements()) {
+                const Engine::Handle<OrvelGameBoardElement> handle(element);
+                if (handle && std::find(all.begin(), all.end(), handle) == all.end()) {
+                    all.push_back(handle);
+                }
+            }
+        }
+    }
+    if (std::any_of(all.begin(), all.end(), [](const auto& element) { return element && element->IsInMotion(); })) {
+        return;
+    }
+    m_Settling = true;
+    // Follow the fluid from every valve, along the way that it flowed, to everything that it still feeds.
+    std::set<const OrvelGameBoardElement*> fed;
+    std::deque<std::pair<OrvelGameBoardElement*, FluidType>> open;
+    const auto reach = [&](OrvelGameBoardElement* element, FluidType fluid) {
+        if (fed.insert(element).second) {
+            open.emplace_back(element, fluid);
+        }
+    };
+    for (const auto& element : all) {
+        const auto* fillable = dynamic_cast<const IFillable*>(element.Get());
+        if (element->IsFluidSource() && fillable != nullptr && fillable->CurrentFluidType() != FluidType::NONE) {
+            reach(element.Get(), fillable->CurrentFluidType());
+        }
+    }
+    while (!open.empty()) {
+        const auto [element, fluid] = open.front();
+        open.pop_front();
+        if (OrvelGameBoardElement* partner = element->FluidPartner()) {
+            reach(partner, fluid);
+        }
+        for (const FlowDirEnum side : element->FluidOutlets()) {
+            const auto neighbours = NeighbourElements(element->MyPos(), side);
+            if (!neighbours) {
+                continue;
+            }
+            for (OrvelGameBoardElement* neighbour : *neighbours) {
+                if (neighbour->IsFedThrough(FlowDirection::ToOppositeFlowDirEnum(side), fluid)) {
+                    reach(neighbour, fluid);
+                }
+            }
+        }
+    }
+    std::vector<Engine::Handle<OrvelGameBoardElement>> cut;
+    for (const auto& element : all) {
+        const auto* fillable = dynamic_cast<const IFillable*>(element.Get());
+        if (fillable != nullptr && !element->IsFluidSource() && fillable->FillPercentage() > 0 &&
+            fillable->CurrentFluidType() != FluidType::NONE && fed.count(element.Get()) == 0) {
+            cut.push_back(element);
+        }
+    }
+    for (const auto& element : cut) {
+        if (auto* fillable = dynamic_cast<IFillable*>(element.Get());
+            fillable != nullptr && fillable->FillPercentage() > 0) {
+            fillable->DrainFluid(fillable->CurrentFluidType(), -1);
+        }
+    }
+    m_Settling = false;
+    for (const auto& element : cut) {
+        if (element) {
+            for (const FlowDirEnum side :
+                 {FlowDirEnum::NORTH, FlowDirEnum::EAST, FlowDirEnum::SOUTH, FlowDirEnum::WEST}) {
+                RecalculateFlow(element->MyPos(), side);
+            }
+        }
+    }
 }
 
 void OrvelGameBoard::AddPipeToRefilledList(BoardElement_Pipe& pipe) {

@@ -60,6 +60,9 @@ public:
 
     /// True when no exit is registered, or every registered exit is full.
     bool CheckVictoryCondition() const;
+    /// Once nothing fills or turns: empties the fluid that has no unbroken run back to a valve of its colour,
+    /// and lets its neighbours push again, so that a correctly turned board always fills.
+    void SettleFluid();
 
     void AddPipeToRefilledList(BoardElement_Pipe& pipe);
     /// The refill lists, absent outside the hard mode.
@@ -77,6 +80,7 @@ private:
     Engine::Vec3 m_BottomLeftPos;
     Engine::Vec3 m_TopRightPos;
     bool m_IsLogging = false;
+    bool m_Settling = false;
     std::optional<RefillLists> m_OrvelToRefill;
 };
 

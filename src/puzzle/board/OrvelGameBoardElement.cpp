@@ -127,4 +127,16 @@ PipeInfo OrvelGameBoardElement::MakePipeInfo(EPipeType type, FluidType fluid, Ve
     return info;
 }
 
+void OrvelGameBoardElement::SettleBoardSoon() {
+    if (m_SettleRoutine.IsRunning()) {
+        return;
+    }
+    m_SettleRoutine = StartRoutine([](OrvelGameBoardElement& element) -> Engine::Routine {
+        co_await Engine::Wait::NextFrame();
+        if (OrvelGameBoard* board = element.Board()) {
+            board->SettleFluid();
+        }
+    }(*this));
+}
+
 } // namespace Orvel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
 #include "puzzle/board/BoardInterfaces.h"
 #include "puzzle/board/OrvelGameBoard.h"
@@ -42,6 +44,22 @@ public:
     virtual void Deregister();
     /// Whether the element has an opening that leads back toward a neighbour asking in direction `requiredFlow`.
     virtual bool IsMatchingFlowDirection(FlowDirEnum requiredFlow) const = 0;
+    /// Exits and teleporters take fluid, and give it up, only through their openings.
+    virtual bool IsReachedOnlyThroughOpenings() const { return false; }
+
+    // What the board needs to find fluid that no valve feeds any more (`OrvelGameBoard::SettleFluid`).
+    /// Filling, or turning.
+    virtual bool IsInMotion() const { return false; }
+    /// A valve: its fluid comes from nowhere else.
+    virtual bool IsFluidSource() const { return false; }
+    /// Whether the element holds `fluid` that came in through its side `side`.
+    virtual bool IsFedThrough(FlowDirEnum /*side*/, FluidType /*fluid*/) const { return false; }
+    /// The sides through which the fluid that the element holds goes on.
+    virtual std::vector<FlowDirEnum> FluidOutlets() const { return {}; }
+    /// Where the fluid that the element holds comes out as well (a teleporter's partner).
+    virtual OrvelGameBoardElement* FluidPartner() const { return nullptr; }
+    /// Settles the board's fluid on the next frame, once the routine or tween that asks has ended.
+    void SettleBoardSoon();
     virtual PipeInfo GetPipeInfo() const = 0;
     virtual void SetTargetFluid(FluidType type) = 0;
     virtual void SetIsTappable(bool isTappable) = 0;
@@ -97,6 +115,7 @@ private:
     std::shared_ptr<const FluidDefinitions> m_FluidDefinitions;
     Engine::Handle<OrvelGameController> m_GameController;
     Vec2Int m_MyPos;
+    Engine::RoutineHandle m_SettleRoutine;
     std::weak_ptr<OrvelGameBoard> m_MyBoard;
     bool m_IsRegistered = false;
 };

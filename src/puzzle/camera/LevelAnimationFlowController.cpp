@@ -1,5 +1,8 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 
+#include "puzzle/board/OrvelGameBoard.h"
+#include "puzzle/registry/OrvelManager.h"
+
 #include <algorithm>
 
 #include "engine/core/Object.h"
@@ -88,6 +91,11 @@ void LevelAnimationFlowController::MoveCamera(Engine::Vec3 position, float durat
         }
     });
     m_MoveTween = Engine::Handle<Engine::Tween>(tween);
+}
+
+void LevelAnimationFlowController::PlayZoomInCameraToLevel(OrvelManager& loadedLevel, const OrvelGameBoard& board,
+                                                           Callback onComplete) {
+    PlayZoomInCameraToLevel(loadedLevel.GetObject(), board.BottomLeftPos(), board.TopRightPos(), std::move(onComplete));
 }
 
 void LevelAnimationFlowController::PlayLevelAnimation(Engine::Camera& cam, Callback onComplete) {

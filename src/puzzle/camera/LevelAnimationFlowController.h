@@ -12,6 +12,9 @@
 
 namespace Orvel {
 
+class OrvelGameBoard;
+class OrvelManager;
+
 enum class ELevelAnimationState { None = 0, Moving = 1, Zoom = 2, ZoomOut = 3 };
 
 /// Moves and zooms the board camera between levels: out to the widest view and across to the next board before a
@@ -45,6 +48,8 @@ public:
     /// the element positions' bounds) and zooms in until they fill the screen.
     void PlayZoomInCameraToLevel(Engine::Object& levelRoot, Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos,
                                  Callback onComplete);
+    /// The same for the loaded level's registry, centred on the board's element bounds.
+    void PlayZoomInCameraToLevel(OrvelManager& loadedLevel, const OrvelGameBoard& board, Callback onComplete);
     /// Before a later level: out to the widest view, then across to where the next board waits.
     void PlayLevelAnimation(Engine::Camera& cam, Callback onComplete);
     /// When a level is won: out to the widest view.

@@ -1,6 +1,7 @@
 #include "puzzle/effects/VFXItem.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "puzzle/effects/VFXController.h"
 
 namespace Orvel {
@@ -13,6 +14,13 @@ void VFXItem::DescribeFields(Engine::Fields& fields) {
 
 void VFXItem::Play() {
     GetObject().SetActive(true);
+    // A pooled effect shows from its start each time: its particles begin anew.
+    std::vector<Engine::ParticleSystem*> systems;
+    GetObject().GetComponentsInChildren(systems);
+    for (Engine::ParticleSystem* system : systems) {
+        system->Clear();
+        system->Play();
+    }
     StopRoutine(m_DelayedReleaseRoutine);
     m_DelayedReleaseRoutine = StartRoutine(ReleaseAfterWait());
 }

@@ -92,11 +92,27 @@ void BoardElement_Pipe::RotateClockwise(bool onlyApplyLogic) {
     // Tied to the tile, so that the completion never outlives it.
     turn.SetEase(Engine::Ease::InOutSine).SetTarget(*this).OnComplete([this] { Tween(); });
     m_TurnTween = &turn;
+    m_Turning = true;
 }
 
 void BoardElement_Pipe::Tween() {
+    m_Turning = false;
     InitNeighboursFlowRecalculation();
     SpawnConnectionParticles();
+    SettleBoardSoon();
+}
+
+bool BoardElement_Pipe::IsFedThrough(FlowDirEnum side, FluidType fluid) const {
+    const FlowPair* pair = FilledFlowPair();
+    return m_FillPercentage >= 100 && m_CurrentFluid == fluid && pair != nullptr && pair->flowEntranceDir == side;
+}
+
+std::vector<FlowDirEnum> BoardElement_Pipe::FluidOutlets() const {
+    const FlowPair* pair = FilledFlowPair();
+    if (m_FillPercentage >= 100 && pair != nullptr) {
+        return {pair->flowExitDir};
+    }
+    return {};
 }
 
 void BoardElement_Pipe::PerformFlow(FlowDirEnum entryFlowDir, FluidType fluidType, int flowOrderIndicator) {
@@ -160,6 +176,7 @@ Engine::Routine BoardElement_Pipe::FillRoutine(int pair, FluidType fluid) {
             if (OrvelGameBoard* board = Board()) {
                 board->AddPipeToRefilledList(*this);
                 board->TransferFlow(MyPos(), exit, fluid, m_FlowOrderIndicator);
+                SettleBoardSoon();
             }
             co_return;
         }

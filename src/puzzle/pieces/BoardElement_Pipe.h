@@ -43,6 +43,9 @@ public:
     void RotateClockwise(bool onlyApplyLogic) override;
     void Deregister() override;
     bool IsMatchingFlowDirection(FlowDirEnum requiredFlow) const override;
+    bool IsInMotion() const override { return m_Turning || m_PerformFlowCoroutine.IsRunning(); }
+    bool IsFedThrough(FlowDirEnum side, FluidType fluid) const override;
+    std::vector<FlowDirEnum> FluidOutlets() const override;
     PipeInfo GetPipeInfo() const override;
     void SetTargetFluid(FluidType /*type*/) override {}
     void SetIsTappable(bool isTappable) override { m_IsTappable = isTappable; }
@@ -103,6 +106,7 @@ private:
     Engine::RoutineHandle m_PerformFlowCoroutine;
     Engine::RoutineHandle m_RefillOrvelCoroutine;
     Engine::Handle<Engine::Tween> m_TurnTween;
+    bool m_Turning = false;
 };
 
 } // namespace Orvel

@@ -161,6 +161,11 @@ void BoardElement_PipeExit::RotateClockwise(bool onlyApplyLogic) {
     }
 }
 
+bool BoardElement_PipeExit::IsFedThrough(FlowDirEnum side, FluidType fluid) const {
+    return m_FillPercentage >= 100 && fluid == m_TargetFluid &&
+           std::find(m_FlowEntryDirections.begin(), m_FlowEntryDirections.end(), side) != m_FlowEntryDirections.end();
+}
+
 bool BoardElement_PipeExit::IsMatchingFlowDirection(FlowDirEnum requiredFlow) const {
     const FlowDirEnum toward = FlowDirection::ToOppositeFlowDirEnum(requiredFlow);
     return std::find(m_FlowEntryDirections.begin(), m_FlowEntryDirections.end(), toward) != m_FlowEntryDirections.end();

@@ -30,6 +30,8 @@ public:
     void PerformFlow(FlowDirEnum entryFlowDir, FluidType fluidType, int flowOrderIndicator) override;
     void RotateClockwise(bool onlyApplyLogic) override;
     void Register() override;
+    bool IsReachedOnlyThroughOpenings() const override { return true; }
+    bool IsFedThrough(FlowDirEnum side, FluidType fluid) const override;
     bool IsMatchingFlowDirection(FlowDirEnum requiredFlow) const override;
     PipeInfo GetPipeInfo() const override;
     void SetTargetFluid(FluidType type) override;

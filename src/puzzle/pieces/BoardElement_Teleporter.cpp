@@ -27,21 +27,22 @@ void BoardElement_Teleporter::PerformFlow(FlowDirEnum entryFlowDir, FluidType fl
     if (m_CurrentFluid != FluidType::NONE && m_CurrentFluid != fluidType) {
         return;
     }
+    // A push that arrives at a closed side is ignored: it must not stop a running transfer.
+    const FlowDirEnum side = FlowDirection::ToOppositeFlowDirEnum(entryFlowDir);
+    if (std::find(m_FlowStartDirections.begin(), m_FlowStartDirections.end(), side) == m_FlowStartDirections.end()) {
+        return;
+    }
     BoardElement_Teleporter* partner = m_ConnectedTeleporter.Get();
     if (partner == nullptr || !partner->IsMainTP) {
         IsMainTP = true;
     }
-    // A push through a closed side still stops a running transfer, which keeps its partial fill.
     CoroutineExtensions::KillCoroutine(*this, m_TeleportationCoroutine);
     if (partner == nullptr) {
         return;
     }
-    const FlowDirEnum side = FlowDirection::ToOppositeFlowDirEnum(entryFlowDir);
-    if (std::find(m_FlowStartDirections.begin(), m_FlowStartDirections.end(), side) != m_FlowStartDirections.end()) {
-        m_CurrentFluid = fluidType;
-        PerformTeleportation(fluidType, flowOrderIndicator);
-        m_FlowOrderIndicator = flowOrderIndicator;
-    }
+    m_CurrentFluid = fluidType;
+    PerformTeleportation(fluidType, flowOrderIndicator);
+    m_FlowOrderIndicator = flowOrderIndicator;
 }
 
 void BoardElement_Teleporter::PerformTeleportation(FluidType fluidType, int flowOrderIndicator) {
@@ -58,6 +59,7 @@ Engine::Routine BoardElement_Teleporter::TransferRoutine(FluidType fluidType, in
     }
     ShowEffect(false);
     OnTeleport.Invoke(fluidType);
+    SettleBoardSoon();
 }
 
 void BoardElement_Teleporter::ShowEffect(bool pouringOut) {
@@ -117,6 +119,21 @@ void BoardElement_Teleporter::DrainFluid(FluidType drainedFluidType, int prevPip
     m_FlowOrderIndicator = -1;
     m_FillPercentage = 0;
     m_ParticleOutPlayed = false;
+}
+
+bool BoardElement_Teleporter::IsFedThrough(FlowDirEnum side, FluidType fluid) const {
+    return m_FillPercentage > 0 && m_CurrentFluid == fluid &&
+           std::find(m_FlowStartDirections.begin(), m_FlowStartDirections.end(), side) != m_FlowStartDirections.end();
+}
+
+std::vector<FlowDirEnum> BoardElement_Teleporter::FluidOutlets() const {
+    return m_FillPercentage >= 100 ? m_FlowStartDirections : std::vector<FlowDirEnum>{};
+}
+
+OrvelGameBoardElement* BoardElement_Teleporter::FluidPartner() const {
+    BoardElement_Teleporter* partner = m_ConnectedTeleporter.Get();
+    return partner != nullptr && partner->m_FillPercentage > 0 && partner->m_CurrentFluid == m_CurrentFluid ? partner
+                                                                                                            : nullptr;
 }
 
 void BoardElement_Teleporter::RecalculateFlow() {

@@ -28,6 +28,11 @@ public:
     void PerformTeleportation(FluidType fluidType, int flowOrderIndicator);
     void RotateClockwise(bool onlyApplyLogic) override;
     void Deregister() override;
+    bool IsReachedOnlyThroughOpenings() const override { return true; }
+    bool IsInMotion() const override { return m_TeleportationCoroutine.IsRunning(); }
+    bool IsFedThrough(FlowDirEnum side, FluidType fluid) const override;
+    std::vector<FlowDirEnum> FluidOutlets() const override;
+    OrvelGameBoardElement* FluidPartner() const override;
     bool IsMatchingFlowDirection(FlowDirEnum requiredFlow) const override;
     PipeInfo GetPipeInfo() const override;
     void SetTargetFluid(FluidType /*type*/) override {}

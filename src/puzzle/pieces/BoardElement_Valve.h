@@ -31,6 +31,8 @@ public:
     bool IsFilled() const override { return false; }
     float FillPercentage() const override { return 0; }
     FluidType CurrentFluidType() const override { return m_FluidType; }
+    bool IsFluidSource() const override { return true; }
+    std::vector<FlowDirEnum> FluidOutlets() const override { return m_FlowStartDirections; }
     bool FillWithFluid(FluidType fluidType) override;
     void DrainFluid(FluidType /*drainedFluidType*/, int /*prevPipeFlowOrder*/) override {}
     void ChangeFluidType(FluidType type) override { m_FluidType = type; }

@@ -4,6 +4,8 @@
 #include "engine/data/Fields.h"
 #include "puzzle/board/OrvelGameBoardElement.h"
 #include "puzzle/board/PuzzleTypeNames.h"
+#include "puzzle/pieces/BoardElement_Teleporter.h"
+#include "puzzle/registry/OrvelManager.h"
 
 namespace Orvel {
 
@@ -78,6 +80,26 @@ void PipePoolHolder::SetIsTappable(bool isFixed) {
             element->SetIsTappable(isFixed);
         }
     }
+}
+
+bool PipePoolHolder::SetTeleporters(const OrvelManager& manager, int number) {
+    if (m_EPipeType != EPipeType::Teleporter || BoardElements().empty()) {
+        return false;
+    }
+    auto* self = dynamic_cast<BoardElement_Teleporter*>(BoardElements().front().Get());
+    auto* partner = dynamic_cast<BoardElement_Teleporter*>(manager.GetPipeOnPosition(
+        Vec2Int{m_PipeInfo.ConnectedTeleporterXPosition, m_PipeInfo.ConnectedTeleporterYPosition}));
+    if (self == nullptr || partner == nullptr) {
+        return false;
+    }
+    self->SetConnectedTeleporter(partner);
+    partner->SetConnectedTeleporter(self);
+    if (self->HasTeleporterNumberSet() && partner->HasTeleporterNumberSet()) {
+        return false;
+    }
+    self->SetTeleporterNumber(number);
+    partner->SetTeleporterNumber(number);
+    return true;
 }
 
 } // namespace Orvel

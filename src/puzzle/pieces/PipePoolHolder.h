@@ -9,6 +9,7 @@
 namespace Orvel {
 
 class OrvelGameBoardElement;
+class OrvelManager;
 
 /// The root of every piece object: the kind of piece its template makes, and the placing of the piece from a level
 /// record (position, the visual turn of the whole piece, the turned logic of its parts, the fluid it takes).
@@ -25,6 +26,10 @@ public:
     void Initialize(const PipeInfo& pipeInfo, Engine::Object& parent);
     void SetFluidTarget(FluidType type);
     void SetIsTappable(bool isFixed);
+    /// Links a teleporter with the one that the registry finds on its record's partner cell and gives both the
+    /// pair's number; true when it numbered the pair, false for any other piece, for a partner cell without a
+    /// teleporter, and for a pair already numbered.
+    bool SetTeleporters(const OrvelManager& manager, int number);
 
     /// Whether a kind is made of several parts that lie below the holder.
     static bool IsMultiPartKind(EPipeType type);

@@ -1,8 +1,10 @@
 #include "shell/app/OrvelApp.h"
 
 #include "progression/settings/DataVersionUtils.h"
+#include "puzzle/controllers/OrvelGameController.h"
 #include "services/ads/AdsManager.h"
 #include "services/core/ServiceLinks.h"
+#include "shell/games/OrvelGame.h"
 #include "toolkit/core/Statics.h"
 
 namespace Orvel {
@@ -65,7 +67,11 @@ void OrvelApp::FillServiceLinks() {
         return m_Settings.IsVibrationsEnabled();
     };
     links.settingsChanged = &m_Settings.OnSettingsChanged;
-    // The application and menu state machines and the current level join the links with the application states.
+    links.currentLevel = [this]() -> std::optional<int> {
+        const std::shared_ptr<OrvelGame>& game = m_GameInstancesManager.ActiveGameInstance;
+        const OrvelGameController* controller = game ? game->GameController() : nullptr;
+        return controller != nullptr ? std::optional<int>(controller->CurrentLevel) : std::nullopt;
+    };
 }
 
 void OrvelApp::InitializeSubSystems() {

@@ -24,6 +24,7 @@
 #include "shell/app/RenderTextureManager.h"
 #include "shell/core/GameplayCore.h"
 #include "shell/games/GameData.h"
+#include "shell/games/GameInstancesManager.h"
 #include "toolkit/device/DeviceManager.h"
 #include "toolkit/quality/QualitySettingsManager.h"
 
@@ -75,6 +76,7 @@ public:
     Orvel::GameProgressManager& GetGameProgressManager() { return m_GameProgressManager; }
     Orvel::AchievementManager& GetAchievementManager() { return m_AchievementManager; }
     ZarnTools::DeviceManager& GetDeviceManager() { return m_DeviceManager; }
+    Orvel::GameInstancesManager& GetGameInstancesManager() { return m_GameInstancesManager; }
     Orvel::RenderTextureManager& GetRenderTextureManager() { return m_RenderTextureManager; }
     Orvel::GameplayCore& GetGlobalGameplayCore() { return m_GlobalGameplayCore; }
     Orvel::QualitySettingsManager& GetQualitySettingsManager() { return m_QualitySettingsManager; }
@@ -106,7 +108,7 @@ private:
     Orvel::GameProgressManager m_GameProgressManager;
     Orvel::AchievementManager m_AchievementManager;
     ZarnTools::DeviceManager m_DeviceManager;
-    // The game instances manager joins here when it arrives.
+    Orvel::GameInstancesManager m_GameInstancesManager;
     Engine::Object* m_GameSceneManager = nullptr;
     Orvel::RenderTextureManager m_RenderTextureManager;
     Orvel::GameplayCore m_GlobalGameplayCore;

@@ -12,7 +12,7 @@ void AppInitializeState::OnEnterState(int prevState) {
         ui->SetLayer(std::make_unique<UIGlobalLayer>());
     }
     OrvelApp& app = OrvelApp::Instance();
-    // The game instances are rebuilt from progress here once they exist (the step creates none).
+    app.GetGameInstancesManager().SpawnInstancesFromProgress();
     SetPlayerStartGameVersion();
     // The menu tutorial's flowchart starts here, while the tutorial achievement has no entry, once flowcharts exist.
     BaseApplicationState::OnEnterState(prevState);

@@ -5,6 +5,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/core/ServiceLinks.h"
 #include "shell/app/OrvelApp.h"
+#include "shell/flow/AppGameState.h"
 #include "shell/flow/AppInitializeState.h"
 #include "shell/flow/AppIntroState.h"
 #include "shell/menus/AppMainHubState.h"
@@ -64,7 +65,7 @@ void ApplicationFlowController::RegisterStates() {
     m_StateMachine->AddState<AppInitializeState>();
     m_StateMachine->AddState<AppIntroState>();
     m_StateMachine->AddState<AppMainHubState>();
-    // The game state joins here with the game instances it builds.
+    m_StateMachine->AddState<AppGameState>();
 }
 
 void ApplicationFlowController::LinkServices() {

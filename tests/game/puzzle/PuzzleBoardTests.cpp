@@ -145,6 +145,45 @@ TEST(PuzzleBoard, ATapDrainsDownstreamOnlyAndTheFluidReturnsAfterTheTurn) {
     EXPECT_EQ(stage.Controller().PipeTapCounter, 2);
 }
 
+TEST(PuzzleBoard, ATileTurnedAtTheBackOfAFullExitLeavesItFull) {
+    PieceStage stage;
+    BoardElement_Valve& valve = stage.Valve({0, 0}, RED, {D::EAST});
+    stage.Pipe({1, 0}, {{D::WEST, D::EAST}, {D::EAST, D::WEST}});
+    BoardElement_PipeExit& exit = stage.Exit({2, 0}, RED, {D::WEST});
+    // A second red run ends at the exit's closed east side.
+    BoardElement_Pipe& behind = stage.Pipe({3, 0}, {{D::EAST, D::WEST}, {D::WEST, D::EAST}});
+    BoardElement_Valve& other = stage.Valve({4, 0}, RED, {D::WEST});
+    stage.Exit({0, 3}, GREEN, {D::SOUTH}); // still empty, so that the board is not won and takes taps
+    stage.Frames(1);
+    valve.InitFlow();
+    other.InitFlow();
+    stage.Seconds(1);
+    ASSERT_TRUE(exit.IsFilled());
+    ASSERT_TRUE(behind.IsFilled());
+    behind.OnTap();
+    EXPECT_FALSE(behind.IsFilling());
+    EXPECT_TRUE(exit.IsFilled()) << "a drain that arrives at a closed side is ignored";
+}
+
+TEST(PuzzleBoard, FluidThatNoValveFeedsIsEmptiedOnceTheBoardIsStill) {
+    PieceStage stage;
+    BoardElement_Valve& valve = stage.Valve({0, 0}, RED, {D::EAST});
+    BoardElement_Pipe& fed = stage.Pipe({1, 0}, {{D::WEST, D::EAST}, {D::EAST, D::WEST}});
+    // Fluid that reached a run and an exit by a way that is gone: nothing leads back to a red valve.
+    BoardElement_Pipe& stray = stage.Pipe({3, 3}, {{D::NORTH, D::SOUTH}, {D::SOUTH, D::NORTH}});
+    BoardElement_PipeExit& strayExit = stage.Exit({3, 2}, RED, {D::NORTH});
+    stage.Exit({5, 5}, GREEN, {D::SOUTH});
+    stage.Frames(1);
+    valve.InitFlow();
+    stray.PerformFlow(D::SOUTH, RED, 0);
+    stage.Seconds(0.1f);
+    EXPECT_TRUE(stray.IsFilling()) << "nothing is settled while a tile fills";
+    stage.Seconds(1);
+    EXPECT_TRUE(fed.IsFilled()) << "fluid that a valve feeds stays";
+    EXPECT_FALSE(stray.IsFilling());
+    EXPECT_FALSE(strayExit.IsFilled());
+}
+
 TEST(PuzzleBoard, DrainsStopAtTheTileThatFedAndPushesOfASecondFluidAreRefused) {
     PieceStage stage;
     stage.Exit({7, 7}, RED, {D::NORTH});

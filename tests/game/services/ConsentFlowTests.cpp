@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/services/ServicesTestSupport.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/log/Log.h"
 #include "services/analytics/AnalyticsReporter.h"
 #include "services/consent/ConsentLogic.h"
 #include "services/consent/ConsentSlider.h"

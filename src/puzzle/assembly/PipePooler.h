@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/data/Fields.h"
+#include "puzzle/levels/LevelDefiniton.h"
+#include "toolkit/pool/GenericInstanceSpawner.h"
+#include "toolkit/pool/GenericPool.h"
+
+namespace Orvel {
+
+class PipePoolHolder;
+
+/// Keeps a stock of ready-made piece objects, one pool per kind of piece, and hands out placed pieces for the
+/// records of a level stage.
+class PipePooler final : public ZarnTools::GenericInstanceSpawner {
+public:
+    static constexpr int MAX_PIPE_COUNT = 25;
+
+    void DescribeFields(Engine::Fields& fields) override;
+
+    /// Makes the pools, MAX_PIPE_COUNT inactive pieces each, under the pool root. Called once per game scene.
+    void Initialize();
+    /// The pool of a kind, or none.
+    ZarnTools::GenericPool<PipePoolHolder>* GetPoolForPipeType(EPipeType type);
+    /// A piece of the record's kind placed from the record under `levelParent`; none when no template has the
+    /// record's kind.
+    PipePoolHolder* SpawnPipe(const PipeInfo& pipeInfo, Engine::Object& levelParent);
+    void Release(PipePoolHolder& pipe);
+
+    void SetPipePrefabs(std::vector<Engine::TemplateName> prefabs) { m_PipePrefabs = std::move(prefabs); }
+
+private:
+    struct KindPool {
+        EPipeType type = EPipeType::None;
+        std::unique_ptr<ZarnTools::GenericPool<PipePoolHolder>> pool;
+    };
+
+    std::vector<Engine::TemplateName> m_PipePrefabs;
+    Engine::Handle<Engine::Object> m_PoolRoot;
+    std::vector<KindPool> m_PipePools;
+};
+
+} // namespace Orvel
