@@ -142,8 +142,8 @@ TEST_F(QuestTest, ShippedRegistry) {
             EXPECT_EQ(quest->RewardCurrencyType, ECurrencyType::Gold);
             EXPECT_GE(reward, CHEAPEST_HINT);
             EXPECT_LE(reward, SKIP);
-            for (const std::string& sprite : {quest->Decoration().Icon, quest->Decoration().Seal,
-                                              quest->Decoration().BackgroundSprite}) {
+            for (const std::string& sprite :
+                 {quest->Decoration().Icon, quest->Decoration().Seal, quest->Decoration().BackgroundSprite}) {
                 EXPECT_TRUE(std::filesystem::exists(root / "art" / "sprites" / (sprite + ".svg"))) << sprite;
             }
             for (const auto& task : quest->Tasks) {
@@ -159,8 +159,8 @@ TEST_F(QuestTest, ShippedRegistry) {
             }
         }
     }
-    EXPECT_EQ(kinds, (std::set<ETaskType>{ETaskType::CollectCurrency, ETaskType::PlayerStatistics,
-                                         ETaskType::GameplayTask}));
+    EXPECT_EQ(kinds,
+              (std::set<ETaskType>{ETaskType::CollectCurrency, ETaskType::PlayerStatistics, ETaskType::GameplayTask}));
     for (int value = 0; value <= static_cast<int>(EGameplayObjective::COLLECT_STARS_TIME_CHALL); ++value) {
         const auto objective = static_cast<EGameplayObjective>(value);
         EXPECT_EQ(objectives.count(objective), TaskEventBinders::ForObjective(objective) ? 1u : 0u) << value;
@@ -173,8 +173,7 @@ TEST_F(QuestTest, RegistryFaultsAreNamed) {
                         R"("Decoration":{"BackgroundColor":"#000000","ForegroundColor":"#ffffff","Icon":"i",)"
                         R"("Seal":"s","BackgroundSprite":"b"},"Tasks":[{"Type":"GameplayTask",)"
                         R"("Objective":"SPIN_WHEEL","TargetAmount":"1","DescriptionKey":"d"}]})";
-    EXPECT_EQ(QuestDatabase::Parse(std::string(R"({"Quests":[)") + quest + R"(],"EndlessQuests":[]})", "reg"),
-              nullptr);
+    EXPECT_EQ(QuestDatabase::Parse(std::string(R"({"Quests":[)") + quest + R"(],"EndlessQuests":[]})", "reg"), nullptr);
     EXPECT_TRUE(log.Contains("reg: Quests 0 task 0: the objective has nothing in play that counts it"));
     EXPECT_EQ(QuestDatabase::Parse(R"({"Quests":[{"QuestID":5,"Tasks":[]}],"EndlessQuests":[]})", "reg"), nullptr);
     EXPECT_TRUE(log.Contains("\"Tasks\" must be a list of at least one task"));
