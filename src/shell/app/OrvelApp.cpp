@@ -88,6 +88,12 @@ void OrvelApp::InitializeSubSystems() {
     m_NotificationsManager.Initialize();
     m_QualitySettingsManager.Initialize();
     m_Settings.Setup();
+    m_GlobalGameplayCore.QuestsManager().SetStatisticSource(LifetimeStatisticReader());
+    m_GlobalGameplayCore.QuestsManager().SetRewardPayer([this](const RewardDefinition& reward) {
+        m_PlayerProfile.ConsumeReward(&reward);
+        m_Inventory.SaveLocal();
+    });
+    m_GlobalGameplayCore.GameNotificationManager().SetAchievementManager(&m_AchievementManager);
     m_GlobalGameplayCore.Initialize();
     m_RenderTextureManager.Initialize();
     m_InAppPurchaseWrapper.PrepareTimedProductsData();

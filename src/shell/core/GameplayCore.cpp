@@ -7,7 +7,9 @@ namespace Orvel {
 void GameplayCore::Initialize() {
     m_PlayerActionsManager.Initialize();
     m_GameActionsManager.Initialize();
-    // The quests, the quest scheduler and the notice queue start here when they arrive.
+    m_QuestsManager.Initialize();
+    m_QuestScheduler.Initialize();
+    m_GameNotificationManager.Initialize();
     m_ChargeSystem.SetReturnedTest(&PlayerProfile::HasReturned);
     // The daily gift listens to the application state machine once it exists; until then no state is entered.
     m_ChargeSystem.Initialize();
@@ -18,22 +20,25 @@ void GameplayCore::Initialize() {
 void GameplayCore::UnInitialize() {
     m_PlayerActionsManager.UnInitialize();
     m_GameActionsManager.UnInitialize();
-    // The quests, the quest scheduler and the notice queue shut down here when they arrive.
+    m_QuestsManager.UnInitialize();
+    m_QuestScheduler.UnBindEvents();
+    m_GameNotificationManager.UnInitialize();
     m_ChargeSystem.UnInitialize();
     m_RewardPanelsController.UnInitialize();
     m_SkinsManager.UnInitialize();
 }
 
 void GameplayCore::Tick() {
-    // The notice queue shows its notices here when it arrives.
+    m_GameNotificationManager.ProcessNotifications();
 }
 
 void GameplayCore::SaveLocal() {
-    // The quests save here when they arrive.
+    m_QuestsManager.SaveLocal();
 }
 
 void GameplayCore::ClearAllSavedData() {
-    // The quests and the quest scheduler clear theirs first when they arrive.
+    m_QuestsManager.ClearSavedData();
+    m_QuestScheduler.CleanAllSaveData();
     m_ChargeSystem.ClearAllSavedData();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "progression/charges/ChargeSystem.h"
+#include "progression/notices/GameNotificationManager.h"
+#include "progression/quests/QuestScheduler.h"
+#include "progression/quests/QuestsManager.h"
 #include "progression/skins/SkinsManager.h"
 #include "shell/core/ActionLocks.h"
 #include "shell/core/RewardPanelsController.h"
@@ -8,8 +11,9 @@
 
 namespace Orvel {
 
-/// The gameplay-wide holder of the app object: the action locks, the hint and skip charges, the reward panel
-/// queue and a skins manager of its own; it starts, saves and shuts them down, and carries the tutorials' pause.
+/// The gameplay-wide holder of the app object: the action locks, the quests and their scheduler, the notice queue,
+/// the hint and skip charges, the reward panel queue and a skins manager of its own; it starts, saves and shuts them
+/// down, and carries the tutorials' pause.
 class GameplayCore {
 public:
     /// Raised with the requested state on every `SetPauseGameState`, also when it does not change.
@@ -21,7 +25,7 @@ public:
 
     void Initialize();
     void UnInitialize();
-    /// Every frame: shows queued notices once the notice queue exists.
+    /// Every frame: shows queued notices.
     void Tick();
     void SaveLocal();
     void ClearAllSavedData();
@@ -33,6 +37,9 @@ public:
 
     Orvel::PlayerActionsManager& PlayerActionsManager() { return m_PlayerActionsManager; }
     Orvel::GameActionsManager& GameActionsManager() { return m_GameActionsManager; }
+    Orvel::QuestsManager& QuestsManager() { return m_QuestsManager; }
+    Orvel::QuestScheduler& QuestScheduler() { return m_QuestScheduler; }
+    Orvel::GameNotificationManager& GameNotificationManager() { return m_GameNotificationManager; }
     Orvel::ChargeSystem& ChargeSystem() { return m_ChargeSystem; }
     Orvel::RewardPanelsController& RewardPanelsController() { return m_RewardPanelsController; }
     Orvel::SkinsManager& SkinsManager() { return m_SkinsManager; }
@@ -41,7 +48,9 @@ private:
     bool m_GamePaused = false;
     Orvel::PlayerActionsManager m_PlayerActionsManager;
     Orvel::GameActionsManager m_GameActionsManager;
-    // The quest runtime, the quest scheduler and the notice queue join here when they arrive.
+    Orvel::QuestsManager m_QuestsManager;
+    Orvel::QuestScheduler m_QuestScheduler{m_QuestsManager};
+    Orvel::GameNotificationManager m_GameNotificationManager{m_QuestsManager};
     Orvel::ChargeSystem m_ChargeSystem;
     Orvel::RewardPanelsController m_RewardPanelsController;
     Orvel::SkinsManager m_SkinsManager;
