@@ -6,7 +6,7 @@
 #include "engine/data/DataLoader.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/quests/QuestsManager.h"
-#include "shell/flow/FlowScreens.h"
+#include "screens/loading/UILoadingScreenPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UIPrefabHolder.h"
 
@@ -25,9 +25,11 @@ GameNotificationManager::GameNotificationManager(QuestsManager& questManager) : 
         }
         return dynamic_cast<NotificationPanelView*>(panel);
     };
-    m_FindLoadingScreen = []() -> LoadingScreenView* {
+    m_FindLoadingScreen = []() -> ZarnTools::Event<>* {
         UIManager* ui = UIManager::Instance();
-        return ui != nullptr ? ui->GetPanel<LoadingScreenView>(PanelID::LoadingScreen) : nullptr;
+        UILoadingScreenPanel* loading =
+            ui != nullptr ? ui->GetPanel<UILoadingScreenPanel>(PanelID::LoadingScreen) : nullptr;
+        return loading != nullptr ? &loading->OnDone : nullptr;
     };
 }
 
@@ -106,7 +108,7 @@ void GameNotificationManager::UnBindAction() {
             {this, &GameNotificationManager::RemoveNotificationQueue});
     }
     if (m_WaitingLoadingScreen != nullptr && m_FindLoadingScreen && m_FindLoadingScreen() == m_WaitingLoadingScreen) {
-        m_WaitingLoadingScreen->OnDone.RemoveListener({this, &GameNotificationManager::HandleLoadingDone});
+        m_WaitingLoadingScreen->RemoveListener({this, &GameNotificationManager::HandleLoadingDone});
     }
     m_WaitingLoadingScreen = nullptr;
     m_Bound = false;
@@ -126,7 +128,7 @@ void GameNotificationManager::ProcessNotifications() {
     }
     if (m_WaitingLoadingScreen != nullptr) {
         // A loading screen closed without reporting done must not hold the queue for ever.
-        LoadingScreenView* loading = m_FindLoadingScreen ? m_FindLoadingScreen() : nullptr;
+        ZarnTools::Event<>* loading = m_FindLoadingScreen ? m_FindLoadingScreen() : nullptr;
         if (loading != m_WaitingLoadingScreen) {
             m_WaitingLoadingScreen = nullptr;
             ShowNotification();
@@ -144,10 +146,10 @@ void GameNotificationManager::ProcessNotifications() {
 }
 
 void GameNotificationManager::ShowNotificationIfVisible() {
-    LoadingScreenView* loading = m_FindLoadingScreen ? m_FindLoadingScreen() : nullptr;
+    ZarnTools::Event<>* loading = m_FindLoadingScreen ? m_FindLoadingScreen() : nullptr;
     if (loading != nullptr) {
         m_WaitingLoadingScreen = loading;
-        loading->OnDone.AddListener({this, &GameNotificationManager::HandleLoadingDone}, true);
+        loading->AddListener({this, &GameNotificationManager::HandleLoadingDone}, true);
         return;
     }
     ShowNotification();

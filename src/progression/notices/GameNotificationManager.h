@@ -10,7 +10,6 @@
 namespace Orvel {
 
 class AchievementManager;
-class LoadingScreenView;
 class QuestsManager;
 struct FinderAchievementReferences;
 
@@ -21,7 +20,8 @@ public:
     enum class ENotificationType : std::int32_t { Default = 0, TrackProgress = 1 };
 
     using PanelFinder = std::function<NotificationPanelView*()>;
-    using LoadingScreenFinder = std::function<LoadingScreenView*()>;
+    /// The open loading screen's done event, or null while none is open.
+    using LoadingScreenFinder = std::function<ZarnTools::Event<>*()>;
 
     explicit GameNotificationManager(QuestsManager& questManager);
     ~GameNotificationManager();
@@ -74,7 +74,7 @@ private:
     bool m_IsHidingNotification = true;
     bool m_AllowShowNotificationTrack = false;
     /// A queued notice waits for the loading screen to report done.
-    LoadingScreenView* m_WaitingLoadingScreen = nullptr;
+    ZarnTools::Event<>* m_WaitingLoadingScreen = nullptr;
     PanelFinder m_FindPanel;
     LoadingScreenFinder m_FindLoadingScreen;
     bool m_Bound = false;

@@ -4,7 +4,6 @@
 #include "progression/achievements/AchievementManager.h"
 #include "progression/notices/GameNotificationManager.h"
 #include "progression/quests/TaskEventBinders.h"
-#include "shell/flow/FlowScreens.h"
 
 namespace Orvel {
 namespace {
@@ -33,9 +32,9 @@ private:
     bool m_Active = false;
 };
 
-class NoticeTestLoadingScreen final : public LoadingScreenView {
-public:
-    void SetLoadingScreenTime(float /*seconds*/) override {}
+/// What the notices need of a loading screen: its done event.
+struct NoticeTestLoadingScreen {
+    ZarnTools::Event<> OnDone;
 };
 
 class NoticeTest : public ProgressionTesting::QuestTest {
@@ -44,7 +43,7 @@ protected:
         Start();
         notices = std::make_unique<GameNotificationManager>(*manager);
         notices->SetPanelFinders([this] { return &panel; },
-                                 [this]() -> LoadingScreenView* { return loadingOpen ? &loading : nullptr; });
+                                 [this]() -> ZarnTools::Event<>* { return loadingOpen ? &loading.OnDone : nullptr; });
         notices->Initialize();
     }
     /// One frame: the quests tick, then the notices step.
