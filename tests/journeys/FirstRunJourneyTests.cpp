@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "progression/quests/TaskEventBinders.h"
 #include "puzzle/board/PuzzleTypes.h"
 #include "shell/driver/DriveSession.h"
 
@@ -225,6 +226,15 @@ TEST_F(FirstRunJourney, PlayOpensTheFirstLevelAndItsSolutionWinsIt) {
     Start();
     Tap(ConsentButtons().back());
     ASSERT_EQ(WaitFor("MainHub"), "MainHub");
+    // The quests hear of the level through their one place of events.
+    int completions = 0;
+    int fills = 0;
+    QuestEventSources& quests = QuestEventSources::Get();
+    const auto countCompletion =
+        ZarnTools::Callback<const CompletedLevel&>::Lambda(&completions, [&](const CompletedLevel&) { ++completions; });
+    const auto countFill = ZarnTools::Callback<EPipeType>::Lambda(&fills, [&](EPipeType) { ++fills; });
+    quests.OnLevelCompleted.AddListener(countCompletion);
+    quests.OnPipeFilled.AddListener(countFill);
     Tap(FindButton(Look(), "CarouselMainMenu", "Play"));
     ASSERT_EQ(WaitFor("Game"), "Game");
     driver->Execute("wait 4");
@@ -252,6 +262,10 @@ TEST_F(FirstRunJourney, PlayOpensTheFirstLevelAndItsSolutionWinsIt) {
     EXPECT_TRUE(board["won"].get<bool>());
     EXPECT_EQ(board["taps"], taps);
     EXPECT_EQ(taps, board["target"].get<int>());
+    EXPECT_EQ(completions, 1);
+    EXPECT_GE(fills, 1);
+    quests.OnLevelCompleted.RemoveListener(countCompletion);
+    quests.OnPipeFilled.RemoveListener(countFill);
 }
 
 } // namespace

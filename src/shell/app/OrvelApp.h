@@ -25,6 +25,7 @@
 #include "shell/core/GameplayCore.h"
 #include "shell/games/GameData.h"
 #include "shell/games/GameInstancesManager.h"
+#include "shell/games/QuestEventFollower.h"
 #include "toolkit/device/DeviceManager.h"
 #include "toolkit/quality/QualitySettingsManager.h"
 
@@ -124,6 +125,7 @@ private:
     // The adapters over managers come last, once those exist.
     AchievementsOfProfile m_ProfileAchievements{m_AchievementManager};
     CurrencyAnalyticsLink m_CurrencyAnalytics{m_Analytics};
+    QuestEventFollower m_QuestEvents{m_GameInstancesManager};
 };
 
 } // namespace Orvel
