@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/render/Camera.h"
 #include "puzzle/hints/HintSystem.h"
 #include "puzzle/registry/OrvelManager.h"
@@ -15,14 +17,19 @@ constexpr double JOURNEY_STEP_SECONDS = 0.05;
 
 } // namespace
 
-JourneyPlayer::JourneyPlayer(const std::string& name)
-    : m_Profile(std::filesystem::path(::testing::TempDir()) / ("journeyplayer_" + name)) {
+JourneyPlayer::JourneyPlayer(const std::string& name, std::string remote)
+    : m_Profile(std::filesystem::path(::testing::TempDir()) / ("journeyplayer_" + name)), m_Remote(std::move(remote)) {
     std::filesystem::remove_all(m_Profile);
 }
 
 JourneyPlayer::~JourneyPlayer() {
     m_Driver.reset();
     std::filesystem::remove_all(m_Profile);
+    std::filesystem::remove(RemoteFile());
+}
+
+std::filesystem::path JourneyPlayer::RemoteFile() const {
+    return m_Profile.parent_path() / (m_Profile.filename().string() + "_remote.json");
 }
 
 void JourneyPlayer::Open(const std::vector<std::string>& prepare) {
@@ -34,6 +41,8 @@ void JourneyPlayer::Open(const std::vector<std::string>& prepare) {
     options.audio = false;
     options.virtualNowMicros = 1'773'144'000'000'000;
     options.locale = "en_US";
+    std::ofstream(RemoteFile()) << m_Remote;
+    options.remoteConfig = RemoteFile();
     auto session = GameSession::Open(options);
     ASSERT_NE(session, nullptr);
     m_Driver = std::make_unique<DriveSession>(std::move(session));

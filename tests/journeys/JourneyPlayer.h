@@ -14,7 +14,8 @@ namespace Orvel {
 /// `look` and tap what it shows. Only the board's solution, which a player would work out, is read from the game.
 class JourneyPlayer {
 public:
-    explicit JourneyPlayer(const std::string& name);
+    /// `remote` is the remote configuration that the game starts with, as JSON text.
+    explicit JourneyPlayer(const std::string& name, std::string remote = "{}");
     ~JourneyPlayer();
 
     /// Opens the game on the profile; `prepare` lines (driver commands) run before the first frame.
@@ -56,7 +57,10 @@ public:
     const std::filesystem::path& Profile() const { return m_Profile; }
 
 private:
+    std::filesystem::path RemoteFile() const;
+
     std::filesystem::path m_Profile;
+    std::string m_Remote;
     std::unique_ptr<DriveSession> m_Driver;
 };
 
