@@ -103,8 +103,7 @@ bool DrawListExecutor::ReadMaskGroup(const DrawList& list, std::size_t begin, Ma
     return true;
 }
 
-bool DrawListExecutor::ExecuteMaskRun(const DrawList& list, std::size_t begin, Platform::Gpu& gpu,
-                                      std::size_t& next) {
+bool DrawListExecutor::ExecuteMaskRun(const DrawList& list, std::size_t begin, Platform::Gpu& gpu, std::size_t& next) {
     using DrawListExecutorDetail::Overlap;
     using Kind = DrawList::CommandKind;
     const auto& commands = list.Commands();

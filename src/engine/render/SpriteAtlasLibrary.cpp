@@ -110,8 +110,8 @@ std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
         std::error_code error;
         const auto bytes = std::filesystem::file_size(sources[i].file, error);
         const auto changed = std::filesystem::last_write_time(sources[i].file, error).time_since_epoch().count();
-        key << sources[i].name << ' ' << sizes[i].width << 'x' << sizes[i].height << ' ' << sizes[i].group << ' ' << bytes << ' ' << changed
-            << '\n';
+        key << sources[i].name << ' ' << sizes[i].width << 'x' << sizes[i].height << ' ' << sizes[i].group << ' '
+            << bytes << ' ' << changed << '\n';
     }
     return key.str();
 }
