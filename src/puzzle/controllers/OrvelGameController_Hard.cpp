@@ -30,6 +30,8 @@ void OrvelGameController_Hard::CheckVictoryCondition() {
         return;
     }
     StopWaitForFill();
+    // The board is won as it stands: a turn during the show would complete a board that no longer holds.
+    BlockInput = true;
     m_WaitForAllOrvelFilled = StartRoutine(WaitForFill());
 }
 
