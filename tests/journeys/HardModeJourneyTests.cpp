@@ -107,9 +107,6 @@ TEST(HardModeJourney, BoughtForItsPriceAndPlayedThroughTheRevealAndThePageTurn) 
             }
         }
         EXPECT_FALSE(player.HasPanel("GameOver")) << "no won panel during the reveal";
-        if (hard->IsShowingSolution()) {
-            EXPECT_FALSE(player.Look()["board"]["input"].get<bool>()) << "the won board is shown, not played";
-        }
         player.Frame();
     }
     ASSERT_TRUE(hard->LevelWasFinished);

@@ -30,8 +30,6 @@ void OrvelGameController_Hard::CheckVictoryCondition() {
         return;
     }
     StopWaitForFill();
-    // The board is won as it stands: a turn during the show would complete a board that no longer holds.
-    BlockInput = true;
     m_WaitForAllOrvelFilled = StartRoutine(WaitForFill());
 }
 
