@@ -18,7 +18,9 @@
 #include "puzzle/praise/MessagePraiseManager.h"
 #include "puzzle/registry/OrvelManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/core/ServiceLinks.h"
 #include "shell/app/OrvelApp.h"
+#include "shell/flow/ApplicationStateId.h"
 #include "shell/games/OrvelGame.h"
 #include "shell/tutorials/FlowchartsManager.h"
 #include "toolkit/input/InputManager.h"
@@ -190,7 +192,11 @@ void OrvelGameController::ClearOldLevel(bool clearAll) {
     if (FlowchartsManager* flowcharts = FlowchartsManager::Instance()) {
         flowcharts->DestroyFlowchart(CurrentFlowchartName);
     }
-    if (UIManager* ui = UIManager::Existing()) {
+    // Once the game state is left the dialog is the hub's tutorial's: the level's own went with the level panels,
+    // and the game scene goes only after the hub has opened.
+    const ServiceLinks& links = ServiceLinks::Get();
+    const bool inGame = links.applicationState && links.applicationState() == StateNumber(ApplicationStateId::Game);
+    if (UIManager* ui = UIManager::Existing(); ui != nullptr && inGame) {
         if (ui->GetPanel(PanelID::TutorialDialog) != nullptr) {
             ui->ClosePanel(PanelID::TutorialDialog);
         }

@@ -113,6 +113,8 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
+    LevelAnimationFlowController* AnimFlowController() const { return m_AnimFlowController.Get(); }
+
     EGameMode m_GameMode = EGameMode::Level;
 
 private:
