@@ -130,6 +130,9 @@ protected:
         return WaitUntil([](const nlohmann::json& look) { return HasPanel(look, "GameOver"); });
     }
 
+    /// The reward offers its doubling in the claim's place; a tap beside the scroll takes the reward as it is.
+    void TapOutsideTheReward() { driver->Execute("tap 540 1800"); }
+
     int Gold() { return std::stoi(Look()["gold"].get<std::string>()); }
 
     /// The texts of the quests page's cards, top to bottom.
@@ -167,7 +170,7 @@ TEST_F(QuestJourney, AFinishedQuestIsNoticedClaimedOnceAndFollowedByTheNext) {
     ASSERT_TRUE(TapWhenShown("UINotificationPanel", "Claim")) << "the notice of the finished quest";
     ASSERT_TRUE(WaitUntil([](const nlohmann::json& look) { return HasPanel(look, "QuestRewardPanel"); }));
     driver->Execute("wait 3");
-    ASSERT_TRUE(TapWhenShown("QuestRewardPanel", "m_CloseButton"));
+    TapOutsideTheReward();
     ASSERT_TRUE(WaitUntil([](const nlohmann::json& look) { return !HasPanel(look, "QuestRewardPanel"); }));
     EXPECT_EQ(Gold(), before + 150);
 
@@ -205,7 +208,7 @@ TEST_F(QuestJourney, AQuestIsClaimedFromItsCardOnceAndTheCardShowsTheNext) {
     Tap(claim);
     ASSERT_TRUE(WaitUntil([](const nlohmann::json& look) { return HasPanel(look, "QuestRewardPanel"); }));
     driver->Execute("wait 3");
-    ASSERT_TRUE(TapWhenShown("QuestRewardPanel", "m_CloseButton"));
+    TapOutsideTheReward();
     ASSERT_TRUE(WaitUntil([](const nlohmann::json& look) { return !HasPanel(look, "QuestRewardPanel"); }));
     driver->Execute("wait 1.5");
     EXPECT_EQ(Gold(), before + 150);
