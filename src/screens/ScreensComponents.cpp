@@ -33,6 +33,8 @@
 #include "screens/quests/UINotificationPanel.h"
 #include "screens/quests/UIProgressStepController.h"
 #include "screens/quests/UIQuestsPanel.h"
+#include "screens/quests/idle/TovuActiveTaskView.h"
+#include "screens/quests/idle/UOrvelaseQuestTaskView.h"
 #include "screens/rewards/SpinningWheelPanel.h"
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
@@ -111,6 +113,9 @@ void RegisterQuestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIProgressStepController>("UIProgressStepController");
     registry.Register<UINotificationPanel>("UINotificationPanel");
     registry.Register<QuestNotification>("QuestNotification");
+    registry.Register<TovuActiveTaskView>("TovuActiveTaskView");
+    registry.Register<UOrvelaseQuestTaskView>("UOrvelaseQuestTaskView");
+    registry.Register<UIQuestView>("UIQuestView");
 }
 
 } // namespace
