@@ -44,6 +44,8 @@ public:
     /// The quest was claimed elsewhere (its notice): the view lets go of it as after its own claim.
     void HandleClaimedElsewhere();
     bool IsClaimed() const { return m_Claimed; }
+    /// Claimed, and its reward panel still showing.
+    bool AwaitsRewardPanel() const { return m_QuestRewardPanel.Get() != nullptr; }
 
 protected:
     void OnDestroy() override;

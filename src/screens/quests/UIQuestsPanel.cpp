@@ -180,10 +180,13 @@ void UIQuestsPanel::OnUpdate() {
     if (!m_Bound || m_SizeTweener.Get() != nullptr) {
         return;
     }
-    // A quest that left without a claim here (expired) must not stay on the page.
+    // A quest that left without a claim here (expired), or a claimed view whose change was cut short by another's,
+    // must not stay on the page.
     for (const auto& handle : m_QuestViews) {
         const OrvelQuestViewComponent* view = handle.Get();
-        if (view != nullptr && !view->IsClaimed() && !m_QuestManager->IsActive(view->ActiveQuest)) {
+        const bool stale = view != nullptr && (view->IsClaimed() ? !view->AwaitsRewardPanel()
+                                                                 : !m_QuestManager->IsActive(view->ActiveQuest));
+        if (stale) {
             Initialize();
             return;
         }
