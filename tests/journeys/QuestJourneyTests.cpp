@@ -220,5 +220,33 @@ TEST_F(QuestJourney, AQuestIsClaimedFromItsCardOnceAndTheCardShowsTheNext) {
     EXPECT_EQ(Gold(), before + 150);
 }
 
+// Two of the three levels of "First Brew" won, the game quits and starts again: the quest goes on from two, so one
+// more won level finishes it and its notice shows.
+TEST_F(QuestJourney, AQuestGoesOnFromWhereItStoodAfterARestart) {
+    StartAtTheHub();
+    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(WinTheLevelOnScreen());
+        ASSERT_TRUE(TapWhenShown("GameOver", level < 2 ? "m_ContinueButton" : "m_LevelMenuButton"));
+    }
+    ASSERT_TRUE(WaitUntil([](const nlohmann::json& look) { return look["state"] == "MainHub"; }));
+    driver->Execute("quit");
+
+    Start();
+    ASSERT_TRUE(WaitUntil([](const nlohmann::json& look) { return look["state"] == "MainHub"; }));
+    driver->Execute("wait 1");
+    ASSERT_TRUE(TapWhenShown("MainHub", "m_QuestsSectionButton"));
+    driver->Execute("wait 1.5");
+    EXPECT_TRUE(Contains(PageTexts(), "First Brew"));
+    EXPECT_TRUE(FindButton(Look(), "CarouselMainMenu", "Claim").is_null()) << "not finished yet";
+    ASSERT_TRUE(TapWhenShown("MainHub", "m_GameSectionButton"));
+    driver->Execute("wait 1");
+    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+    ASSERT_TRUE(WinTheLevelOnScreen());
+    ASSERT_TRUE(TapWhenShown("GameOver", "m_ContinueButton"));
+    EXPECT_TRUE(TapWhenShown("UINotificationPanel", "Claim")) << "the third level finished the quest";
+}
+
 } // namespace
 } // namespace Orvel
