@@ -120,7 +120,17 @@ void OrvelGameController::HandleClosePressed() {
     AdsManager::Instance().ShowInterstitialAd(false);
 }
 
+void OrvelGameController::OnCreate() {
+    GameController::OnCreate();
+    // Every piece of a level asks for the controller as it is made; a search of the scene each time would cost
+    // more than building the level.
+    GetRuntime().SetService<OrvelGameController>(this);
+}
+
 void OrvelGameController::OnDestroy() {
+    if (GetRuntime().GetService<OrvelGameController>() == this) {
+        GetRuntime().SetService<OrvelGameController>(nullptr);
+    }
     UnInitialize();
     GameController::OnDestroy();
 }
@@ -342,7 +352,10 @@ void OrvelGameController::CleanTutorial() {
 }
 
 OrvelGameController* ActiveGameController(const Engine::Runtime& runtime) {
-    // A game scene holds the one controller of the running game.
+    // A game scene holds the one controller of the running game, which names itself on the runtime.
+    if (OrvelGameController* named = runtime.GetService<OrvelGameController>()) {
+        return named;
+    }
     return runtime.FindComponent<OrvelGameController>();
 }
 

@@ -109,6 +109,7 @@ public:
     void SetGameMode(EGameMode mode) { m_GameMode = mode; }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
