@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "journeys/PlayerJourney.h"
+#include "toolkit/time/TimeManagement.h"
 
 namespace Orvel {
 namespace {
@@ -84,6 +85,39 @@ TEST_F(ReturningPlayerJourney, WinningTheLastLevelEndsWithTheClosingPopupAndTheH
     EXPECT_FALSE(PanelShown(Look(), "SimplePopup"));
     const nlohmann::json progress = nlohmann::json::parse(Pref("uprogress"));
     EXPECT_EQ(progress["uprogress"].at(0)["level_progress"].at(RETURNING_LEVELS - 1)["stars"], 3);
+}
+
+// The back key while a level's end panel is up leaves for the hub: the won scroll of level 5 pays its gold once
+// though no choice was made, the wheel of level 11 pays nothing unspun, and neither leaves the time stopped.
+TEST_F(ReturningPlayerJourney, TheBackKeyOverTheWonScrollOrTheWheelLeavesPaysAndLiftsThePause) {
+    struct Case {
+        int level;
+        const char* panel;
+        int gold;
+    };
+    for (const Case c : {Case{5, "GameOver", 150}, Case{11, "SpinningWheel", 125}}) {
+        SCOPED_TRACE(c.level);
+        m_Driver.reset();
+        std::filesystem::remove_all(m_Profile);
+        Start();
+        Execute("pref uprogress " + ProgressBefore(c.level));
+        AcceptConsent();
+        ASSERT_EQ(WaitForState("MainHub"), "MainHub");
+        ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+        ASSERT_EQ(ReadyBoard()["level"], c.level);
+        TapToSolution();
+        ASSERT_EQ(WaitForLevelEnd(), c.panel);
+        EXPECT_TRUE(TimeManagement::Get().IsPaused()) << "the end panel holds the time";
+        Execute("key back");
+        EXPECT_EQ(WaitForState("MainHub"), "MainHub");
+        Wait(3);
+        const nlohmann::json look = Look();
+        EXPECT_FALSE(PanelShown(look, c.panel));
+        EXPECT_EQ(look["gold"], std::to_string(c.gold));
+        EXPECT_FALSE(TimeManagement::Get().IsPaused());
+        ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+        EXPECT_EQ(ReadyBoard()["level"], c.level + 1) << "the level stays won";
+    }
 }
 
 } // namespace
