@@ -107,10 +107,11 @@ TEST_F(StandardGameJourney, TapsThroughSixteenLevelsAndFindsItAllAgainAfterAQuit
     ASSERT_EQ(PlayLevel(4), "GameOver");
     ContinueFromScroll();
 
-    // Level 3 with the hint a new player has; the hint's turn counts as a tap.
+    // Level 3 with the hint a new player has; the hint's turn counts as a tap, and both aids answer again once
+    // their short cooldown has run.
     ReadyBoard();
     ASSERT_TRUE(TapWhenShown("OrvelGamePanel", "m_HintButton"));
-    Wait(1);
+    EXPECT_FALSE(WaitForButton("OrvelGamePanel", "m_SkipLevelButton", 3).is_null());
     ASSERT_EQ(PlayLevel(0, 1), "GameOver");
     ContinueFromScroll();
 
