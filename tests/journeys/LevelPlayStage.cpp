@@ -55,10 +55,7 @@ OrvelGame& LevelPlayStage::Game() const {
 bool LevelPlayStage::StartStage(EGameMode mode, int level, int stage) {
     OrvelGameData* data = Game().GameData();
     data->Mode = mode;
-    data->GameID = mode == EGameMode::TimeChallenge  ? 2
-                   : mode == EGameMode::TapChallenge ? 3
-                   : mode == EGameMode::Hard         ? 4
-                                                     : 1;
+    data->GameID = GameEntry::GameIdOf(mode);
     // A wheel or won panel of the stage before is left as leaving the level leaves it.
     Controller().CloseEndOfLevelPanels();
     Game().ProceedToNextLevel(level, stage);

@@ -48,6 +48,19 @@ bool ReachHub(DriveSession& driver) {
     return false;
 }
 
+int GameIdOf(EGameMode mode) {
+    switch (mode) {
+    case EGameMode::TimeChallenge:
+        return 2;
+    case EGameMode::TapChallenge:
+        return 3;
+    case EGameMode::Hard:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 bool EnterGame(DriveSession& driver, std::shared_ptr<OrvelGameData> data) {
     ApplicationFlowController* flow = ApplicationFlowController::Instance();
     if (flow == nullptr) {

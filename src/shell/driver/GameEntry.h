@@ -21,6 +21,8 @@ constexpr int ENTRY_READY_FRAMES = 60 * 20;
 
 /// Accepts the consent notice of a new profile when it shows, and waits for the main hub; false if it never came.
 bool ReachHub(DriveSession& driver);
+/// The game that plays a mode, as the hub's buttons number them.
+int GameIdOf(EGameMode mode);
 /// From the hub, enters the game state with `data` as the next game and waits until the level takes taps.
 bool EnterGame(DriveSession& driver, std::shared_ptr<OrvelGameData> data);
 
