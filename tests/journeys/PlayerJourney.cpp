@@ -1,5 +1,7 @@
 #include "journeys/PlayerJourney.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace Orvel {
@@ -14,7 +16,8 @@ constexpr double PLAYER_JOURNEY_TAP_PAUSE = 0.3;
 
 PlayerJourney::PlayerJourney() {
     m_Profile = std::filesystem::path(::testing::TempDir()) /
-                ("player_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("player_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(getpid()));
     std::filesystem::remove_all(m_Profile);
 }
 
