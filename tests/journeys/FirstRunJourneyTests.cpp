@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +19,8 @@ class FirstRunJourney : public ::testing::Test {
 protected:
     FirstRunJourney() {
         profile = std::filesystem::path(::testing::TempDir()) /
-                  ("journey_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("journey_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(profile);
     }
     ~FirstRunJourney() override {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -40,7 +41,8 @@ int LockedSections() {
 // takes the dialog and the level's flowchart away; a restarted level has one flowchart again; the sections open at
 // levels 3 and 6. After a quit, the next run has the hub tutorial no more: nothing locked, nothing dimmed.
 TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
-    const std::filesystem::path kept = std::filesystem::path(::testing::TempDir()) / "tutorial_journey_kept";
+    const std::filesystem::path kept =
+        std::filesystem::path(::testing::TempDir()) / ("tutorial_journey_kept_" + std::to_string(getpid()));
     std::filesystem::remove_all(kept);
     {
         LevelPlayStage play("tutorial_journey");
