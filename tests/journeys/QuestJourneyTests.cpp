@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -15,7 +16,8 @@ class QuestJourney : public ::testing::Test {
 protected:
     QuestJourney() {
         profile = std::filesystem::path(::testing::TempDir()) /
-                  ("quests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("quests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(profile);
     }
     ~QuestJourney() override {
