@@ -116,7 +116,22 @@ float LevelAnimationFlowController::LargestOrthographicSize() const {
     const Engine::Screen& screen = GetRuntime().GetScreen();
     const float acrossBoard =
         FULL_BOARD_VIEW_WIDTH * 0.5f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
-    return std::max(maxCameraOrthoSize, acrossBoard);
+    return std::max({maxCameraOrthoSize, acrossBoard, SizeBetweenBands(static_cast<float>(BOARD_ROWS))});
+}
+
+void LevelAnimationFlowController::SetReservedScreen(float topPixels, float bottomPixels) {
+    m_ReservedTop = std::max(0.0f, topPixels);
+    m_ReservedBottom = std::max(0.0f, bottomPixels);
+}
+
+float LevelAnimationFlowController::SizeBetweenBands(float rows) const {
+    const auto height = static_cast<float>(GetRuntime().GetScreen().height);
+    const float free = height - m_ReservedTop - m_ReservedBottom;
+    if ((m_ReservedTop <= 0 && m_ReservedBottom <= 0) || free <= 0) {
+        return 0;
+    }
+    // The view's height in world units is twice the size; the free band is its share `free / height` of it.
+    return (rows * PIPE_SIZE + BOARD_FRAME_HEIGHT) * height / (2 * free);
 }
 
 float LevelAnimationFlowController::FittedOrthographicSize(Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos,
@@ -149,6 +164,12 @@ void LevelAnimationFlowController::PlayZoomInCameraToLevel(Engine::Object& level
     const Engine::Screen& screen = GetRuntime().GetScreen();
     DefaultCameraOrthSize = FittedOrthographicSize(bottomLeftPos, topRightPos, static_cast<float>(screen.width),
                                                    static_cast<float>(screen.height), m_MinLevelZoom());
+    // Tall boards also keep clear of the interface above and below them, and sit in the middle of the free band.
+    const float rows = (topRightPos.y - bottomLeftPos.y) / PIPE_SIZE + 1;
+    DefaultCameraOrthSize = std::max(DefaultCameraOrthSize, SizeBetweenBands(rows));
+    const float bandShift =
+        (m_ReservedTop - m_ReservedBottom) * 0.5f * 2 * DefaultCameraOrthSize / static_cast<float>(screen.height);
+    cameraObject.SetWorldPosition({0, bandShift, at.z});
     const UIManager* manager = UIManager::Existing();
     if (manager == nullptr || manager->GetPanel(PanelID::PageAnimationPanel) == nullptr) {
         TweenCameraZoom(DefaultCameraOrthSize, m_ZoomCameraTime, std::move(onComplete));

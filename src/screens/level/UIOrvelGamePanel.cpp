@@ -10,6 +10,7 @@
 #include "progression/achievements/AchievementUtils.h"
 #include "progression/charges/ChargeSystem.h"
 #include "progression/time/GameClock.h"
+#include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/controllers/OrvelGameController.h"
 #include "puzzle/hints/HintSystem.h"
 #include "puzzle/levels/OrvelLevelLoader.h"
@@ -81,6 +82,7 @@ void UIOrvelGamePanel::DescribeFields(Engine::Fields& fields) {
     fields.Optional("DoubleChargesFrequency", m_DoubleChargesFrequency);
     fields.Optional("HintsWithBannerOffset", m_HintsWithBannerOffset);
     fields.Required("HintsDefaultOffset", m_HintsDefaultOffset);
+    fields.Optional("TopWithBannerOffset", m_TopWithBannerOffset);
 }
 
 Engine::Vec3 UIOrvelGamePanel::CoinImagePosition() const {
@@ -125,6 +127,7 @@ void UIOrvelGamePanel::HandleGameControllerAssigned(GameController& controller) 
     }
     m_GameController = Engine::Handle<OrvelGameController>(dynamic_cast<OrvelGameController*>(&controller));
     BindEvents();
+    SetHintButtonPosition();
 }
 
 void UIOrvelGamePanel::BindEvents() {
@@ -420,9 +423,44 @@ void UIOrvelGamePanel::UpdateButtonStates() {
 }
 
 void UIOrvelGamePanel::SetHintButtonPosition() {
+    const bool banner = AdsManager::Instance().IsBannerAdVisible();
     if (Engine::RectTransform* bar = m_BottomBarRoot.Get()) {
-        const float y = AdsManager::Instance().IsBannerAdVisible() ? m_HintsWithBannerOffset : m_HintsDefaultOffset;
+        const float y = banner ? m_HintsWithBannerOffset : m_HintsDefaultOffset;
         bar->SetAnchoredPosition({bar->AnchoredPosition().x, y});
+    }
+    PlaceTopBarAndReserveScreen(banner);
+}
+
+void UIOrvelGamePanel::PlaceTopBarAndReserveScreen(bool banner) {
+    if (m_TopControls.empty()) {
+        for (Engine::Object* object :
+             {m_UiHeader.Get(), m_MainHubButton.Get() != nullptr ? &m_MainHubButton->GetObject() : nullptr,
+              m_SettingsButton.Get() != nullptr ? &m_SettingsButton->GetObject() : nullptr}) {
+            if (Engine::RectTransform* rect =
+                    object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr) {
+                m_TopControls.emplace_back(Engine::Handle<Engine::RectTransform>(*rect), rect->AnchoredPosition().y);
+            }
+        }
+    }
+    const float shift = banner ? m_TopWithBannerOffset : 0;
+    float top = 0;
+    for (const auto& [handle, ownY] : m_TopControls) {
+        if (Engine::RectTransform* rect = handle.Get()) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, ownY - shift});
+            if (rect->GetObject().IsActiveSelf()) {
+                // Top-anchored: the bottom edge lies this far below the top of the screen.
+                top = std::max(top, rect->Pivot().y * rect->Size().y - (ownY - shift));
+            }
+        }
+    }
+    float bottom = 0;
+    if (const Engine::RectTransform* bar = m_BottomBarRoot.Get()) {
+        // Bottom-anchored: the top edge lies this far above the bottom of the screen.
+        bottom = bar->AnchoredPosition().y + (1 - bar->Pivot().y) * bar->Size().y;
+    }
+    OrvelGameController* controller = m_GameController.Get();
+    if (LevelAnimationFlowController* camera = controller != nullptr ? controller->AnimFlowController() : nullptr) {
+        camera->SetReservedScreen(top, bottom);
     }
 }
 
