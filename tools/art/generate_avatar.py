@@ -194,7 +194,20 @@ def head(name, skin):
         f'<path d="M196 240C192 258 190 266 200 270C206 271 210 268 212 264" fill="none" stroke="{deep}" '
         'stroke-width="4" stroke-linecap="round" opacity="0.55"/>',
     ]
+    face = one_eye(EYE_L, "round", "#6b4a2a", 0) + one_eye(EYE_R, "round", "#6b4a2a", 1) + brow_paths("soft") + \
+        lip_paths("smile")
+    write(f"head_{name}_icon", defs, body + face, box=(40, 60, 320, 320), size=(320, 320))
     return write(f"head_{name}", defs, body)
+
+
+def head_shadow():
+    """The plain head that hair and accessories are shown on in the outfit list."""
+    light, mid = "#c9b8f0", "#a892dc"
+    body = [f'<ellipse cx="106" cy="226" rx="16" ry="26" fill="{mid}"/>',
+            f'<ellipse cx="294" cy="226" rx="16" ry="26" fill="{mid}"/>',
+            f'<path d="M168 300V336C178 352 222 352 232 336V300z" fill="{mid}"/>',
+            f'<path d="{FACE}" fill="{light}" stroke="{PLUM[1]}" stroke-opacity="0.5" stroke-width="3"/>']
+    return write("head_shadow", [], body)
 
 
 # ---------------------------------------------------------------- eyes
@@ -245,7 +258,7 @@ BROWS = {
 }
 
 
-def brows(shape):
+def brow_paths(shape):
     body = []
     for index, cx in enumerate((EYE_L, EYE_R)):
         a, b = (cx - 28, cx + 26) if index == 0 else (cx + 28, cx - 26)
@@ -253,13 +266,18 @@ def brows(shape):
         width = 11 if shape in ("straight", "stern") else 9
         body.append(f'<path d="{d}" fill="none" stroke="{BROW_INK}" stroke-width="{width}" stroke-linecap="round" '
                     'opacity="0.92"/>')
+    return body
+
+
+def brows(shape):
+    body = brow_paths(shape)
     name = f"brows_{shape}"
     write(name + "_icon", [], body, box=(120, 152, 160, 64), size=(240, 96))
     return write(name, [], body)
 
 
 # ---------------------------------------------------------------- lips
-def lips(shape):
+def lip_paths(shape):
     y = MOUTH_Y
     line = f'stroke="{LIP[1]}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"'
     body = {
@@ -271,6 +289,11 @@ def lips(shape):
         "rosy": [f'<path d="M178 {y}Q190 {y - 10} 200 {y - 4}Q210 {y - 10} 222 {y}Q200 {y + 16} 178 {y}z" '
                  f'fill="{LIP[0]}" {line}/>'],
     }[shape]
+    return body
+
+
+def lips(shape):
+    body = lip_paths(shape)
     name = f"lips_{shape}"
     write(name + "_icon", [], body, box=(160, 262, 80, 60), size=(200, 150))
     return write(name, [], body)
@@ -497,9 +520,11 @@ def main():
     parts = {}
     parts["StarBgc"] = [[item(background(k), c, p) for k, (c, p) in
                          zip(["night", "window", "shelves", "cauldron", "constellation", "aurora"], BG_COSTS)]]
-    parts["SkinTone"] = [[item(head(n, c), FREE, 0, background=glow, colour=SKIN_COLOUR + i)
+    shadow = head_shadow()
+    parts["SkinTone"] = [[item(head(n, c), FREE, 0, foreground=f"{GROUP}/head_{n}_icon", background=glow,
+                               colour=SKIN_COLOUR + i)
                           for i, (n, c) in enumerate(SKINS)]]
-    parts["Hair"] = [[item(hair(s, colour), c, p, background=glow, colour=HAIR_COLOUR + ci)
+    parts["Hair"] = [[item(hair(s, colour), c, p, background=glow, layer=shadow, colour=HAIR_COLOUR + ci)
                       for s, (c, p) in zip(HAIR_STYLES, HAIR_COSTS)] for ci, colour in enumerate(HAIR_COLOURS)]
     parts["Eye"] = [[item(eyes(s, colour), c, p, foreground=f"{GROUP}/eyes_{s}_{colour[0]}_icon", background=face,
                            colour=SKIN_COLOUR + 1) for s, (c, p) in zip(EYE_SHAPES, EYE_COSTS)]
@@ -510,7 +535,8 @@ def main():
                            colour=SKIN_COLOUR + 1) for s, (c, p) in zip(["smile", "rosy", "grin", "round", "smirk"],
                                                                            LIP_COSTS)]]
     accs = ["goggles", "spectacles", "none", "hat", "flowers", "earrings", "scarf", "monocle", "pendant", "feather"]
-    parts["Accessories"] = [[item(accessory(k), c, p, background=f"{GROUP}/tile_glow", colour=PLUM_COLOUR,
+    parts["Accessories"] = [[item(accessory(k), c, p, background=glow, layer="" if k == "none" else shadow,
+                                  colour=PLUM_COLOUR,
                                   foreground=f"{GROUP}/icon_none" if k == "none" else None)
                              for k, (c, p) in zip(accs, ACC_COSTS)]]
 
