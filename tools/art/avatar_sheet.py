@@ -15,6 +15,8 @@ rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 7)
 # The drawing order of the portrait's layers.
 LAYERS = ["StarBgc", "SkinTone", "Hair", "Eye", "Brow", "Lips", "Accessories"]
 COLUMNS, ROWS, CELL, GAP = 4, 3, 400, 24
+# The portraits' drawing canvas.
+CANVAS = 400
 
 catalogue = json.load(open(CATALOGUE))
 sprites = catalogue["ItemsSpriteList"]["ItemsSprite"]
@@ -31,8 +33,11 @@ for cell in range(COLUMNS * ROWS):
         prefix = f"c{cell}{part}"
         text = re.sub(r'id="([^"]+)"', rf'id="{prefix}\1"', text)
         text = re.sub(r'url\(#([^)]+)\)', rf'url(#{prefix}\1)', text)
-        text = re.sub(r'<svg [^>]*viewBox="([^"]+)"[^>]*>', rf'<svg x="{x}" y="{y}" width="{CELL}" height="{CELL}" '
-                      rf'viewBox="\1">', text, count=1)
+        # A layer covers the 400 canvas, or its own box of it (the face features): place it there.
+        box = [float(v) for v in re.search(r'viewBox="([^"]+)"', text).group(1).split()]
+        k = CELL / CANVAS
+        text = re.sub(r'<svg [^>]*>', f'<svg x="{x + box[0] * k}" y="{y + box[1] * k}" width="{box[2] * k}" '
+                      f'height="{box[3] * k}" viewBox="{" ".join(str(v) for v in box)}">', text, count=1)
         lines.append(text)
 lines.append("</svg>")
 svg = os.path.splitext(OUT)[0] + ".svg"

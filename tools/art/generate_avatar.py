@@ -16,6 +16,13 @@ GROUP = "avatar"
 os.makedirs(OUT, exist_ok=True)
 
 S = 400
+# Layers are drawn on a 400 canvas and rasterised at 256, the size the portraits are shown at.
+LAYER = 256
+# Face features are drawn in their own boxes of the canvas (x, y, width, height): the portrait places them there.
+EYE_BOX = (120, 176, 160, 92)
+BROW_BOX = (120, 152, 160, 64)
+LIP_BOX = (160, 262, 80, 68)
+FEATURE_SCALE = 1.2
 INK = "#2a1550"
 NIGHT = "#0a0518"
 CREAM = "#fff6dc"
@@ -66,7 +73,7 @@ def shade(hex_, k):
 
 
 def write(name, defs, body, box=(0, 0, S, S), size=None):
-    w, h = size or (box[2], box[3])
+    w, h = size or ((LAYER, LAYER) if box == (0, 0, S, S) else (box[2], box[3]))
     lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
              f'viewBox="{box[0]} {box[1]} {box[2]} {box[3]}">']
     if defs:
@@ -196,7 +203,7 @@ def head(name, skin):
     ]
     face = one_eye(EYE_L, "round", "#6b4a2a", 0) + one_eye(EYE_R, "round", "#6b4a2a", 1) + brow_paths("soft") + \
         lip_paths("smile")
-    write(f"head_{name}_icon", defs, body + face, box=(40, 60, 320, 320), size=(320, 320))
+    write(f"head_{name}_icon", defs, body + face, box=(40, 60, 320, 320), size=(200, 200))
     return write(f"head_{name}", defs, body)
 
 
@@ -243,9 +250,12 @@ def one_eye(cx, shape, iris, index):
 
 def eyes(shape, colour):
     body = one_eye(EYE_L, shape, colour[1], 0) + one_eye(EYE_R, shape, colour[1], 1)
-    name = f"eyes_{shape}_{colour[0]}"
-    write(name + "_icon", [], body, box=(120, 176, 160, 92), size=(240, 138))
-    return write(name, [], body)
+    return feature(f"eyes_{shape}_{colour[0]}", body, EYE_BOX)
+
+
+def feature(name, body, box):
+    """A face feature in its own box, which is also its close-up in the outfit list."""
+    return write(name, [], body, box=box, size=(round(box[2] * FEATURE_SCALE), round(box[3] * FEATURE_SCALE)))
 
 
 # ---------------------------------------------------------------- brows
@@ -271,9 +281,7 @@ def brow_paths(shape):
 
 def brows(shape):
     body = brow_paths(shape)
-    name = f"brows_{shape}"
-    write(name + "_icon", [], body, box=(120, 152, 160, 64), size=(240, 96))
-    return write(name, [], body)
+    return feature(f"brows_{shape}", body, BROW_BOX)
 
 
 # ---------------------------------------------------------------- lips
@@ -294,9 +302,7 @@ def lip_paths(shape):
 
 def lips(shape):
     body = lip_paths(shape)
-    name = f"lips_{shape}"
-    write(name + "_icon", [], body, box=(160, 262, 80, 60), size=(200, 150))
-    return write(name, [], body)
+    return feature(f"lips_{shape}", body, LIP_BOX)
 
 
 # ---------------------------------------------------------------- hair
@@ -364,12 +370,12 @@ def accessory(kind):
             body.append(f'<circle cx="{cx}" cy="150" r="20" fill="#5fd0c0" stroke="{BRASS_EDGE}" stroke-width="3"/>')
             body.append(f'<circle cx="{cx - 7}" cy="143" r="6" fill="#fff" opacity="0.7"/>')
     elif kind == "hat":
-        body.append('<path d="M200 -6C176 40 150 84 130 126H270C256 80 236 40 200 -6z" fill="url(#plum)" '
+        body.append('<path d="M200 14C176 52 150 90 130 126H270C256 90 236 52 200 14z" fill="url(#plum)" '
                     f'stroke="{PLUM[3]}" stroke-width="4"/>')
         body.append('<ellipse cx="200" cy="128" rx="126" ry="24" fill="url(#plum)" '
                     f'stroke="{PLUM[3]}" stroke-width="4"/>')
         body.append('<path d="M136 116C170 126 230 126 264 116L268 128C230 138 170 138 132 128z" fill="url(#brass)"/>')
-        body += stars([(186, 70, 1.2), (222, 40, .8), (214, 96, .7)], color="#ffe07a")
+        body += stars([(188, 80, 1.2), (214, 54, .8), (216, 104, .7)], color="#ffe07a")
     elif kind == "flowers":
         for i, (x, y) in enumerate(((118, 164), (146, 128), (182, 110), (218, 110), (254, 128), (282, 164))):
             colour = ("#ff8a8f", "#ffe07a", "#c9a6ff")[i % 3]
@@ -402,7 +408,9 @@ def accessory(kind):
         body.append('<path d="M260 118C300 60 340 40 372 30C350 70 320 110 276 130z" fill="#ffe07a" '
                     'stroke="#8a4a08" stroke-width="3"/>')
         body.append('<path d="M272 126L366 36" stroke="#8a4a08" stroke-width="2"/>')
-    return write(f"acc_{kind}", defs, body)
+    # Nothing reaches past the portrait's rounded frame.
+    defs.append(f'<clipPath id="frame"><rect x="8" y="8" width="{S - 16}" height="{S - 16}" rx="56"/></clipPath>')
+    return write(f"acc_{kind}", defs, ['<g clip-path="url(#frame)">'] + body + ['</g>'])
 
 
 # ---------------------------------------------------------------- the editor's own sprites
@@ -526,12 +534,12 @@ def main():
                           for i, (n, c) in enumerate(SKINS)]]
     parts["Hair"] = [[item(hair(s, colour), c, p, background=glow, layer=shadow, colour=HAIR_COLOUR + ci)
                       for s, (c, p) in zip(HAIR_STYLES, HAIR_COSTS)] for ci, colour in enumerate(HAIR_COLOURS)]
-    parts["Eye"] = [[item(eyes(s, colour), c, p, foreground=f"{GROUP}/eyes_{s}_{colour[0]}_icon", background=face,
+    parts["Eye"] = [[item(eyes(s, colour), c, p, background=face,
                            colour=SKIN_COLOUR + 1) for s, (c, p) in zip(EYE_SHAPES, EYE_COSTS)]
                     for colour in EYE_COLOURS]
-    parts["Brow"] = [[item(brows(s), c, p, foreground=f"{GROUP}/brows_{s}_icon", background=face,
+    parts["Brow"] = [[item(brows(s), c, p, background=face,
                            colour=SKIN_COLOUR + 1) for s, (c, p) in zip(BROWS, BROW_COSTS)]]
-    parts["Lips"] = [[item(lips(s), c, p, foreground=f"{GROUP}/lips_{s}_icon", background=face,
+    parts["Lips"] = [[item(lips(s), c, p, background=face,
                            colour=SKIN_COLOUR + 1) for s, (c, p) in zip(["smile", "rosy", "grin", "round", "smirk"],
                                                                            LIP_COSTS)]]
     accs = ["goggles", "spectacles", "none", "hat", "flowers", "earrings", "scarf", "monocle", "pendant", "feather"]
