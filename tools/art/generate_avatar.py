@@ -22,6 +22,8 @@ LAYER = 256
 EYE_BOX = (120, 176, 160, 92)
 BROW_BOX = (120, 152, 160, 64)
 LIP_BOX = (160, 262, 80, 68)
+# Every hair style stays inside this box of the canvas, where the portrait places the hair.
+HAIR_BOX = (64, 44, 272, 320)
 FEATURE_SCALE = 1.2
 INK = "#2a1550"
 NIGHT = "#0a0518"
@@ -203,7 +205,7 @@ def head(name, skin):
     ]
     face = one_eye(EYE_L, "round", "#6b4a2a", 0) + one_eye(EYE_R, "round", "#6b4a2a", 1) + brow_paths("soft") + \
         lip_paths("smile")
-    write(f"head_{name}_icon", defs, body + face, box=(40, 60, 320, 320), size=(200, 200))
+    write(f"head_{name}_icon", defs, body + face, box=(40, 60, 320, 320), size=(176, 176))
     return write(f"head_{name}", defs, body)
 
 
@@ -214,6 +216,9 @@ def head_shadow():
             f'<ellipse cx="294" cy="226" rx="16" ry="26" fill="{mid}"/>',
             f'<path d="M168 300V336C178 352 222 352 232 336V300z" fill="{mid}"/>',
             f'<path d="{FACE}" fill="{light}" stroke="{PLUM[1]}" stroke-opacity="0.5" stroke-width="3"/>']
+    # The same head in the hair's box, so that a hair outfit's picture and this one line up.
+    scale = LAYER / S
+    write("head_shadow_hair", [], body, box=HAIR_BOX, size=(round(HAIR_BOX[2] * scale), round(HAIR_BOX[3] * scale)))
     return write("head_shadow", [], body)
 
 
@@ -346,7 +351,9 @@ def hair(style, colour):
                             'stroke-width="3"/>')
     if style == "bun":
         body.append(f'<path d="M172 80q28 -22 56 0" fill="none" stroke="{shade(base, .55)}" stroke-width="3"/>')
-    return write(f"hair_{style}_{colour[0]}", defs, body)
+    scale = LAYER / S
+    return write(f"hair_{style}_{colour[0]}", defs, body, box=HAIR_BOX,
+                 size=(round(HAIR_BOX[2] * scale), round(HAIR_BOX[3] * scale)))
 
 
 # ---------------------------------------------------------------- accessories
@@ -532,7 +539,8 @@ def main():
     parts["SkinTone"] = [[item(head(n, c), FREE, 0, foreground=f"{GROUP}/head_{n}_icon", background=glow,
                                colour=SKIN_COLOUR + i)
                           for i, (n, c) in enumerate(SKINS)]]
-    parts["Hair"] = [[item(hair(s, colour), c, p, background=glow, layer=shadow, colour=HAIR_COLOUR + ci)
+    parts["Hair"] = [[item(hair(s, colour), c, p, background=glow, layer=f"{GROUP}/head_shadow_hair",
+                      colour=HAIR_COLOUR + ci)
                       for s, (c, p) in zip(HAIR_STYLES, HAIR_COSTS)] for ci, colour in enumerate(HAIR_COLOURS)]
     parts["Eye"] = [[item(eyes(s, colour), c, p, background=face,
                            colour=SKIN_COLOUR + 1) for s, (c, p) in zip(EYE_SHAPES, EYE_COSTS)]
