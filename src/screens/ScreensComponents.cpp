@@ -1,6 +1,13 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/avatar/AvatarBookmarks.h"
+#include "screens/avatar/AvatarEditorPanel.h"
+#include "screens/avatar/AvatarSwatches.h"
+#include "screens/avatar/UIAvatarEditor.h"
+#include "screens/avatar/UIAvatarLook.h"
+#include "screens/avatar/UIAvatarOutfitListController.h"
+#include "screens/avatar/UIItemOutfit.h"
 #include "screens/challenges/UIChallengeInfoPanel.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
@@ -120,6 +127,25 @@ void RegisterQuestScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The avatar editor with its part editor, selection lists and outfits, and the avatar picture.
+void RegisterAvatarScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIAvatarEditor>("UIAvatarEditor");
+    registry.Register<AvatarEditorPanel>("AvatarEditorPanel");
+    registry.Register<UIAvatarLook>("UIAvatarLook");
+    registry.Register<UISelectItem>("UISelectItem");
+    registry.Register<UISelectBoxController>("UISelectBoxController");
+    registry.Register<UIAvatarFilterItem>("UIAvatarFilterItem");
+    registry.Register<UIAvatarItemFilterController>("UIAvatarItemFilterController");
+    registry.Register<UIAvatarItemColor>("UIAvatarItemColor");
+    registry.Register<UIAvatarColorController>("UIAvatarColorController");
+    registry.Register<UIItemOutfit>("UIItemOutfit");
+    registry.Register<UIAvatarOutfitListController>("UIAvatarOutfitListController");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -144,6 +170,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterRewardScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
+    RegisterAvatarScreens(registry);
 }
 
 } // namespace Orvel
