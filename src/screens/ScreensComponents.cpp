@@ -1,6 +1,11 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/adverts/UIAdvertisingBox.h"
+#include "screens/adverts/UIAdvertisingItem.h"
+#include "screens/adverts/UIAdvertisingPanel.h"
+#include "screens/adverts/UICaseAdd.h"
+#include "screens/adverts/UITimerNoAds.h"
 #include "screens/challenges/UIChallengeInfoPanel.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
@@ -32,6 +37,9 @@
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
 #include "screens/rewards/UISplinePanel.h"
+#include "screens/rvshop/UIRvShopItem.h"
+#include "screens/rvshop/UIRvShopPanel.h"
+#include "screens/rvshop/UITrackerItem.h"
 #include "screens/settings/UISettingsPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
@@ -97,6 +105,23 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The advert-paid widgets: the advert box with its ladder, the advert case, the advert-free timer and the
+/// rewarded-video shop.
+void RegisterAdvertScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIAdvertisingBox>("UIAdvertisingBox");
+    registry.Register<UIAdvertisingPanel>("UIAdvertisingPanel");
+    registry.Register<UIAdvertisingItem>("UIAdvertisingItem");
+    registry.Register<UICaseAdd>("UICaseAdd");
+    registry.Register<UITimerNoAds>("UITimerNoAds");
+    registry.Register<UIRvShopPanel>("UIRvShopPanel");
+    registry.Register<UIRvShopItem>("UIRvShopItem");
+    registry.Register<UITrackerItem>("UITrackerItem");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -118,6 +143,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
     RegisterRewardScreens(registry);
+    RegisterAdvertScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
 }
