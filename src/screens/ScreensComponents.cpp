@@ -41,6 +41,8 @@
 #include "screens/rvshop/UIRvShopPanel.h"
 #include "screens/rvshop/UITrackerItem.h"
 #include "screens/settings/UISettingsPanel.h"
+#include "screens/shop/ShopCategories.h"
+#include "screens/shop/UIShopPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
@@ -120,6 +122,18 @@ void RegisterAdvertScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UITrackerItem>("UITrackerItem");
 }
 
+/// The premium tier's shop page with its categories.
+void RegisterShopScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIMainHubShopSectionPanel>("UIMainHubShopSectionPanel");
+    registry.Register<UIShopPanel>("UIShopPanel");
+    registry.Register<UIShopButtonView>("UIShopButtonView");
+    registry.Register<UIShopCategoryItem>("UIShopCategoryItem");
+    registry.Register<UIShopDailyCategory>("UIShopDailyCategory");
+    registry.Register<UIShopDailyCategoryItem>("UIShopDailyCategoryItem");
+    registry.Register<UIShopCalendarCategory>("UIShopCalendarCategory");
+    registry.Register<UIShopCalendarCategoryItem>("UIShopCalendarCategoryItem");
+}
+
 } // namespace
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
@@ -144,6 +158,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
     RegisterRewardScreens(registry);
     RegisterAdvertScreens(registry);
+    RegisterShopScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
 }
