@@ -51,6 +51,9 @@ void UIAdvertisingItem::Initlaize() {
                     ZarnTools::Callback<UIButton&>(this, &UIAdvertisingItem::HandleClaimPressed));
             }
         }
+        // A period started elsewhere (a video's bonus time, another offer) also holds the advert-free row back.
+        AdsManager::OnStartTimeNoAdsForced().AddListener(
+            ZarnTools::Callback<>(this, &UIAdvertisingItem::HandleNoAdsStarted));
         m_Bound = true;
     }
     SetProperties();
@@ -96,6 +99,16 @@ Engine::Routine UIAdvertisingItem::CountingAds() {
         co_await Engine::Wait::Seconds(AdvertRowTickSeconds);
     }
     SetProperties();
+    if (UIAdvertisingPanel* panel = m_UIAdvertisingPanel.Get()) {
+        panel->ReloadItems.Invoke();
+    }
+}
+
+void UIAdvertisingItem::HandleNoAdsStarted() {
+    if (KindReward != KindAdvertisingReward::DisableAdd) {
+        return;
+    }
+    StartCountingAds();
     if (UIAdvertisingPanel* panel = m_UIAdvertisingPanel.Get()) {
         panel->ReloadItems.Invoke();
     }
@@ -181,6 +194,8 @@ void UIAdvertisingItem::TryCountingDown() {
 }
 
 void UIAdvertisingItem::OnDestroy() {
+    AdsManager::OnStartTimeNoAdsForced().RemoveListener(
+        ZarnTools::Callback<>(this, &UIAdvertisingItem::HandleNoAdsStarted));
     for (const auto* button : {&m_RewardButton, &m_ClaimButton}) {
         if (UIButton* live = button->Get()) {
             live->OnPressed.RemoveListener(ZarnTools::Callback<UIButton&>(this, &UIAdvertisingItem::HandleClaimPressed));

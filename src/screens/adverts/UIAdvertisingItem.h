@@ -53,6 +53,7 @@ protected:
 
 private:
     void HandleClaimPressed(UIButton& button);
+    void HandleNoAdsStarted();
     Engine::Routine CountingAds();
     static bool AdvertFreePeriodRuns() { return !AdsManager::GetNoAdsForcedStatus(); }
 
