@@ -267,6 +267,28 @@ TEST_F(ShopsJourney, VideoShopEmptiesAndPaysEachGoodOnce) {
     EXPECT_EQ(Gold(), std::to_string(gold + ShopGold + MysteryGold));
 }
 
+// A row whose two goods disagree about being done (a store left half written) starts the whole shop again.
+TEST_F(ShopsJourney, HalfDoneRowStartsTheVideoShopAgain) {
+    Start("en_IN");
+    driver->Execute("pref rv_watched_100 1");
+    driver->Execute("pref rv_watched_101 1");
+    driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
+    ASSERT_TRUE(TapWhenShown("", "Play", 20));
+    ASSERT_TRUE(WaitForState("MainHub"));
+    Wait(1);
+    ASSERT_TRUE(TapWhenShown("MainHub", "m_ShopButton"));
+    Wait(1.5);
+    EXPECT_EQ(Pref("rv_watched_100"), "");
+    EXPECT_EQ(Pref("rv_watched_101"), "");
+    const auto watch = Buttons(Look(), "CarouselMainMenu", "Watch");
+    ASSERT_EQ(watch.size(), 1u);
+    const int gold = std::stoi(Gold());
+    Tap(watch.front());
+    ASSERT_TRUE(TapWhenShown("GoldRewardPanel", "m_CloseButton"));
+    Wait(1.5);
+    EXPECT_EQ(Gold(), std::to_string(gold + 50)) << "the first row pays again";
+}
+
 // A premium region's shop page gives the daily gold once and then counts down to the next; the same player in
 // another region finds the video shop in its place.
 TEST_F(ShopsJourney, PremiumRegionGetsTheShopPage) {
