@@ -17,9 +17,8 @@ constexpr std::string_view RvShopFileExtension = ".json";
 
 std::optional<ERvItemType> RvShopTypeNamed(const std::string& name) {
     static const std::pair<std::string_view, ERvItemType> names[] = {
-        {"Gold", ERvItemType::Gold},       {"NoAds", ERvItemType::NoAds},
-        {"Hint", ERvItemType::Hint},       {"Mystery", ERvItemType::Mystery},
-        {"PipeSkin", ERvItemType::PipeSkin}, {"AvatarSkin", ERvItemType::AvatarSkin},
+        {"Gold", ERvItemType::Gold},       {"NoAds", ERvItemType::NoAds},       {"Hint", ERvItemType::Hint},
+        {"Mystery", ERvItemType::Mystery}, {"PipeSkin", ERvItemType::PipeSkin}, {"AvatarSkin", ERvItemType::AvatarSkin},
         {"Skip", ERvItemType::Skip},       {"None", ERvItemType::None},
     };
     for (const auto& [text, type] : names) {

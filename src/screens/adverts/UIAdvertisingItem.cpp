@@ -198,7 +198,8 @@ void UIAdvertisingItem::OnDestroy() {
         ZarnTools::Callback<>(this, &UIAdvertisingItem::HandleNoAdsStarted));
     for (const auto* button : {&m_RewardButton, &m_ClaimButton}) {
         if (UIButton* live = button->Get()) {
-            live->OnPressed.RemoveListener(ZarnTools::Callback<UIButton&>(this, &UIAdvertisingItem::HandleClaimPressed));
+            live->OnPressed.RemoveListener(
+                ZarnTools::Callback<UIButton&>(this, &UIAdvertisingItem::HandleClaimPressed));
         }
     }
     UIPanel::OnDestroy();

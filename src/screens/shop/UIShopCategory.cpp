@@ -83,7 +83,8 @@ void UIShopCategory::UnInitialize() {
 UIShopCategoryItem* UIShopCategory::SpawnItem(const ShopCategoryItemData& data,
                                               const Engine::TemplateName& itemTemplate, Engine::Object* root) {
     Engine::DataLoader* loader = GetRuntime().GetService<Engine::DataLoader>();
-    Engine::Object* object = loader != nullptr && root != nullptr ? loader->Instantiate(itemTemplate.value, root) : nullptr;
+    Engine::Object* object =
+        loader != nullptr && root != nullptr ? loader->Instantiate(itemTemplate.value, root) : nullptr;
     UIShopCategoryItem* item = object != nullptr ? object->GetComponent<UIShopCategoryItem>() : nullptr;
     if (item == nullptr) {
         Log::Error("The shop item template " + itemTemplate.value + " makes no shop item");

@@ -16,8 +16,8 @@ class AdvertGoodsTest : public ProgressionTesting::StoreTest {};
 
 TEST_F(AdvertGoodsTest, LadderIndexReadsAbsentAndDamagedTextsAsNoRow) {
     EXPECT_EQ(AdvertisingPanelProperties::LoadIndexData(), AdvertisingPanelProperties::NO_INDEX);
-    for (const auto& [text, index] : std::initializer_list<std::pair<const char*, int>>{
-             {"2", 2}, {"4", 4}, {"", -1}, {"two", -1}, {"3x", -1}}) {
+    for (const auto& [text, index] :
+         std::initializer_list<std::pair<const char*, int>>{{"2", 2}, {"4", 4}, {"", -1}, {"two", -1}, {"3x", -1}}) {
         ZarnTools::SaveManager::Get().SaveString("index_data_items", text);
         EXPECT_EQ(AdvertisingPanelProperties::LoadIndexData(), index) << text;
     }
