@@ -40,9 +40,11 @@
 #include "screens/rvshop/UIRvShopItem.h"
 #include "screens/rvshop/UIRvShopPanel.h"
 #include "screens/rvshop/UITrackerItem.h"
+#include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
 #include "screens/shop/ShopCategories.h"
 #include "screens/shop/UIShopPanel.h"
+#include "screens/shop/idle/UITimeBoostPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
@@ -120,6 +122,7 @@ void RegisterAdvertScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIRvShopPanel>("UIRvShopPanel");
     registry.Register<UIRvShopItem>("UIRvShopItem");
     registry.Register<UITrackerItem>("UITrackerItem");
+    registry.Register<UIBaseUpgradeItem>("UIBaseUpgradeItem");
 }
 
 /// The premium tier's shop page with its categories.
@@ -132,6 +135,7 @@ void RegisterShopScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIShopDailyCategoryItem>("UIShopDailyCategoryItem");
     registry.Register<UIShopCalendarCategory>("UIShopCalendarCategory");
     registry.Register<UIShopCalendarCategoryItem>("UIShopCalendarCategoryItem");
+    registry.Register<UITimeBoostPanel>("UITimeBoostPanel");
 }
 
 } // namespace
