@@ -1,6 +1,11 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/adverts/UIAdvertisingBox.h"
+#include "screens/adverts/UIAdvertisingItem.h"
+#include "screens/adverts/UIAdvertisingPanel.h"
+#include "screens/adverts/UICaseAdd.h"
+#include "screens/adverts/UITimerNoAds.h"
 #include "screens/avatar/AvatarBookmarks.h"
 #include "screens/avatar/AvatarEditorPanel.h"
 #include "screens/avatar/AvatarSwatches.h"
@@ -46,7 +51,14 @@
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
 #include "screens/rewards/UISplinePanel.h"
+#include "screens/rvshop/UIRvShopItem.h"
+#include "screens/rvshop/UIRvShopPanel.h"
+#include "screens/rvshop/UITrackerItem.h"
+#include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
+#include "screens/shop/ShopCategories.h"
+#include "screens/shop/UIShopPanel.h"
+#include "screens/shop/idle/UITimeBoostPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
@@ -113,6 +125,33 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
 
 namespace {
 
+/// The advert-paid widgets: the advert box with its ladder, the advert case, the advert-free timer and the
+/// rewarded-video shop.
+void RegisterAdvertScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIAdvertisingBox>("UIAdvertisingBox");
+    registry.Register<UIAdvertisingPanel>("UIAdvertisingPanel");
+    registry.Register<UIAdvertisingItem>("UIAdvertisingItem");
+    registry.Register<UICaseAdd>("UICaseAdd");
+    registry.Register<UITimerNoAds>("UITimerNoAds");
+    registry.Register<UIRvShopPanel>("UIRvShopPanel");
+    registry.Register<UIRvShopItem>("UIRvShopItem");
+    registry.Register<UITrackerItem>("UITrackerItem");
+    registry.Register<UIBaseUpgradeItem>("UIBaseUpgradeItem");
+}
+
+/// The premium tier's shop page with its categories.
+void RegisterShopScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIMainHubShopSectionPanel>("UIMainHubShopSectionPanel");
+    registry.Register<UIShopPanel>("UIShopPanel");
+    registry.Register<UIShopButtonView>("UIShopButtonView");
+    registry.Register<UIShopCategoryItem>("UIShopCategoryItem");
+    registry.Register<UIShopDailyCategory>("UIShopDailyCategory");
+    registry.Register<UIShopDailyCategoryItem>("UIShopDailyCategoryItem");
+    registry.Register<UIShopCalendarCategory>("UIShopCalendarCategory");
+    registry.Register<UIShopCalendarCategoryItem>("UIShopCalendarCategoryItem");
+    registry.Register<UITimeBoostPanel>("UITimeBoostPanel");
+}
+
 /// The hub's quests page with its views and progress marks, and the in-game notice panel with its card.
 void RegisterQuestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIQuestsPanel>("UIQuestsPanel");
@@ -168,6 +207,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIMenuSnowPanel>("UIMenuSnowPanel");
     registry.Register<UINoAdsPanelLow>("UINoAdsPanelLow");
     RegisterRewardScreens(registry);
+    RegisterAdvertScreens(registry);
+    RegisterShopScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
     RegisterAvatarScreens(registry);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/values/CompositeFormat.h"
 #include "progression/time/GameClock.h"
+#include "screens/adverts/UIAdvertisingBox.h"
 #include "screens/common/ScreenTexts.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfig.h"
@@ -51,6 +52,11 @@ void UIMainHubGameSectionPanel::DescribeFields(Engine::Fields& fields) {
     fields.Required("SettingsButton", m_SettingsButton);
     fields.Required("CalendarButton", m_CalendarButton);
     fields.Optional("CalendarAwaitingRewardIcon", m_CalendarAwaitingRewardIcon);
+    fields.Optional("AdvertisingBox", m_AdvertisingBox);
+}
+
+UIAdvertisingBox* UIMainHubGameSectionPanel::GetAdvertisingBox() const {
+    return m_AdvertisingBox.Get();
 }
 
 void UIMainHubGameSectionPanel::OnCreate() {

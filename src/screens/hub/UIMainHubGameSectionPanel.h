@@ -15,6 +15,7 @@ class Object;
 
 namespace Orvel {
 
+class UIAdvertisingBox;
 class UIButton;
 
 /// The hub's game page: play the next level, the level menu, hard mode, settings and the calendar, and the
@@ -42,6 +43,8 @@ public:
 
     /// Whether the player has come far enough for the calendar and the offer button.
     static bool HasProgressForOffers();
+    /// The advert box of the page, or null.
+    UIAdvertisingBox* GetAdvertisingBox() const;
 
 protected:
     void OnCreate() override;
@@ -64,6 +67,7 @@ private:
     Engine::Handle<UIButton> m_SettingsButton;
     Engine::Handle<UIButton> m_CalendarButton;
     Engine::Handle<Engine::Object> m_CalendarAwaitingRewardIcon;
+    Engine::Handle<UIAdvertisingBox> m_AdvertisingBox;
 
     struct ClickListener {
         Engine::Handle<UIButton> button;
