@@ -10,6 +10,7 @@
 #include "screens/gameover/GameOverStars.h"
 #include "screens/gameover/UIFoldView.h"
 #include "screens/gameover/UIGameOverPanel.h"
+#include "screens/highscores/UIHighscorePanel.h"
 #include "screens/hub/UIChallengeSelectionPanel.h"
 #include "screens/hub/UICurrencyView.h"
 #include "screens/hub/UIMainHubGameSectionPanel.h"
@@ -28,11 +29,21 @@
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
 #include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/profile/UIAchievementsTab.h"
+#include "screens/profile/UIAchievementsView.h"
+#include "screens/profile/UIPlayerProfile.h"
+#include "screens/profile/UIPlayerProfilePanel.h"
+#include "screens/profile/UIPlayerProfileStats.h"
+#include "screens/profile/UIStatisticsTab.h"
 #include "screens/rewards/SpinningWheelPanel.h"
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
 #include "screens/rewards/UISplinePanel.h"
 #include "screens/settings/UISettingsPanel.h"
+#include "screens/skins/SkinFilters.h"
+#include "screens/skins/UIBoardEditor.h"
+#include "screens/skins/UIBoardPreview.h"
+#include "screens/skins/UISkinItemView.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
@@ -95,6 +106,29 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIFilledStar>("UIFilledStar");
 }
 
+/// The profile page and popup, the board skin editor with its preview, and the highscore list.
+void RegisterProfileScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIPlayerProfile>("UIPlayerProfile");
+    registry.Register<UIPlayerProfileStats>("UIPlayerProfileStats");
+    registry.Register<UIAchievementsView>("UIAchievementsView");
+    registry.Register<UIAchievementProfileItem>("UIAchievementProfileItem");
+    registry.Register<UIPlayerProfilePanel>("UIPlayerProfilePanel");
+    registry.Register<UIAchievementsTab>("UIAchievementsTab");
+    registry.Register<UIAchievementsItem>("UIAchievementsItem");
+    registry.Register<UIStatisticsTab>("UIStatisticsTab");
+    registry.Register<UIStatisticItem>("UIStatisticItem");
+    registry.Register<UIBoardPreview>("UIBoardPreview");
+    registry.Register<UIPipePreview>("UIPipePreview");
+    registry.Register<UIBoardEditor>("UIBoardEditor");
+    registry.Register<UIBoardEditorTab>("UIBoardEditorTab");
+    registry.Register<UISkinItemView>("UISkinItemView");
+    registry.Register<UISkinItemFilterController>("UISkinItemFilterController");
+    registry.Register<UIBoardFilterItem>("UIBoardFilterItem");
+    registry.Register<SkinsFilterRegistry>("SkinsFilterRegistry");
+    registry.Register<UIHighscorePanel>("UIHighscorePanel");
+    registry.Register<HighscoreItem>("HighscoreItem");
+}
+
 } // namespace
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
@@ -120,6 +154,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterRewardScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
+    RegisterProfileScreens(registry);
 }
 
 } // namespace Orvel

@@ -151,7 +151,8 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
 
 // A new player taps through the hub: each section button slides to its page, the challenge page opens both
 // challenge menus and the game page the level menu, each over the hub, and their back buttons return to the game
-// page. The pages of the shop, the quests and the profile are still to come, so those sections show no page.
+// page; the profile page shows its doors. The pages of the shop and the quests are still to come, so those sections
+// show no page.
 TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
     Start();
     // A player past the hub's tutorial, which would otherwise keep the sections locked at first.
@@ -178,7 +179,7 @@ TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
           Step{"MainHub", "m_ChallengeModeButton", none, "Time"},
           Step{"CarouselMainMenu", "Time", "TimeChallengeLevelMenu", none},
           Step{"TimeChallengeLevelMenu", "m_BackButton", none, "Play"}, Step{"MainHub", "m_ShopButton", none, none},
-          Step{"MainHub", "m_QuestsSectionButton", none, none}, Step{"MainHub", "m_ProfileSectionButton", none, none},
+          Step{"MainHub", "m_QuestsSectionButton", none, none}, Step{"MainHub", "m_ProfileSectionButton", none, "Highscores"},
           Step{"MainHub", "m_GameSectionButton", none, "Play"}, Step{"CarouselMainMenu", "Levels", "LevelMenu", none},
           Step{"LevelMenu", "m_BackButton", none, "Play"}}) {
         SCOPED_TRACE(std::string(step.panel) + " " + step.button);
