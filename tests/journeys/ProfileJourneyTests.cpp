@@ -268,7 +268,8 @@ TEST_F(ProfileJourney, TheRankingsShowTheServedList) {
         20));
     const std::vector<std::string> texts = Texts("HighscorePanel");
     for (const char* shown : {"1", "Мирелда", "990", "2", "<b>Zed</b>", "640", "3", "Ola", "12"}) {
-        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown << ::testing::PrintToString(texts);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end())
+            << shown << ::testing::PrintToString(texts);
     }
     const auto requests = server.ReceivedRequests();
     ASSERT_FALSE(requests.empty());
