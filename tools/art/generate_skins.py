@@ -4,7 +4,8 @@
     tools/art/generate_skins.py art/sprites
 
 Pipe skins go to <out>/skins (128 px, the tube 36 px wide on the tile's centre line, collars at the tile's edge, as
-the default glass skin), backgrounds to <out>/scene (1080x2400, the board's middle kept dark and plain). The tube is
+the default glass skin), backgrounds to <out>/scene (drawn at 1080x2400 and rasterised at half that, the board's middle kept dark and
+plain). The tube is
 always see-through, since the board draws the fluid under it: a skin changes the glass's tint, the collars and the
 valve wheel, never what the player needs to read."""
 import math
@@ -43,10 +44,13 @@ def num(v):
     return "0" if s == "-0" else s
 
 
-def write(group, name, w, h, defs, body):
+def write(group, name, w, h, defs, body, scale=1.0):
+    """`scale` sizes the picture's pixels against its drawing: the backgrounds are soft and dark, so half their
+    pixels look the same on the board and keep the sprite atlas small."""
     folder = os.path.join(ROOT, group)
     os.makedirs(folder, exist_ok=True)
-    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">']
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w * scale)}" height="{num(h * scale)}" '
+             f'viewBox="0 0 {w} {h}">']
     if defs:
         lines += ["<defs>"] + defs + ["</defs>"]
     lines += body + ["</svg>"]
@@ -176,6 +180,7 @@ def valve(name, skin):
 # ---------------------------------------------------------------- backgrounds
 W, H = 1080, 2400
 HUSH = (60, 460, 960, 1560)  # where the board stands: plain and dark
+BACKGROUND_SCALE = 0.5
 
 
 def hush_defs():
@@ -353,7 +358,7 @@ def background(name, spec, seed):
     body += MOTIFS[spec["motif"]](rnd, spec["light"])
     body.append(f'<rect x="{hx - 120}" y="{hy - 120}" width="{hw + 240}" height="{hh + 240}" fill="url(#hush)"/>')
     body.append(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
-    write("scene", f"background_{name}", W, H, defs, body)
+    write("scene", f"background_{name}", W, H, defs, body, scale=BACKGROUND_SCALE)
 
 
 def run():

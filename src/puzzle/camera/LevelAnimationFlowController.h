@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -12,8 +13,10 @@
 
 namespace Orvel {
 
+class CauldronAnimationController;
 class OrvelGameBoard;
 class OrvelManager;
+enum class FluidType : std::int32_t;
 
 enum class ELevelAnimationState { None = 0, Moving = 1, Zoom = 2, ZoomOut = 3 };
 
@@ -58,9 +61,14 @@ public:
     void ZoomOutCamera(float zoomMultiplier, float duration, Callback onComplete);
     void MoveCamera(Engine::Vec3 position, float duration, Callback onComplete);
     void ClearTween(Engine::Handle<Engine::Tween>& tween);
-    /// Does nothing while the cauldron chain is off.
-    void PlayCauldronHideAnimation() {}
+    /// Zooms out to the widest view and, with the cauldron chain on, shows the cauldron filling its tubes with the
+    /// level's fluids; nothing calls it.
+    void PlayShowCauldronChainAnimation(const std::vector<FluidType>& fluids);
+    /// Slides the cauldron away; nothing while the cauldron chain is off.
+    void PlayCauldronHideAnimation();
     void Cleanup();
+    /// The game never switches the chain on.
+    void SetCauldronChainAnimationEnabled(bool enabled) { m_CauldronChainAnimationEnabled = enabled; }
 
     /// The zoom-in size for a level whose used cells span the given bounds, on a screen of the given size.
     static float FittedOrthographicSize(Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos, float screenWidth,
@@ -73,6 +81,8 @@ private:
     Engine::Handle<Engine::SpriteRenderer> nextBgRenderer;
     Engine::Handle<Engine::Tween> m_ZoomTween;
     Engine::Handle<Engine::Tween> m_MoveTween;
+    Engine::Handle<CauldronAnimationController> CauldronAnimation;
+    bool m_CauldronChainAnimationEnabled = false;
     ELevelAnimationState animationState = ELevelAnimationState::None;
 };
 
