@@ -179,7 +179,8 @@ TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
           Step{"MainHub", "m_ChallengeModeButton", none, "Time"},
           Step{"CarouselMainMenu", "Time", "TimeChallengeLevelMenu", none},
           Step{"TimeChallengeLevelMenu", "m_BackButton", none, "Play"}, Step{"MainHub", "m_ShopButton", none, none},
-          Step{"MainHub", "m_QuestsSectionButton", none, none}, Step{"MainHub", "m_ProfileSectionButton", none, "Highscores"},
+          Step{"MainHub", "m_QuestsSectionButton", none, none},
+          Step{"MainHub", "m_ProfileSectionButton", none, "Highscores"},
           Step{"MainHub", "m_GameSectionButton", none, "Play"}, Step{"CarouselMainMenu", "Levels", "LevelMenu", none},
           Step{"LevelMenu", "m_BackButton", none, "Play"}}) {
         SCOPED_TRACE(std::string(step.panel) + " " + step.button);
