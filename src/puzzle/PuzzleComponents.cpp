@@ -5,6 +5,7 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/camera/idle/CauldronAnimationController.h"
 #include "puzzle/camera/idle/CauldronFluidPipe.h"
+#include "puzzle/controllers/OrvelGameController_Hard.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
 #include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/SplineVFXItem.h"
@@ -35,6 +36,9 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
 
     // The level controllers
     registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
+
+    // The hard mode
+    registry.Register<OrvelGameController_Hard>("OrvelGameController_Hard");
 
     // Effects and the camera
     registry.Register<OrvelVibration>("OrvelVibration");

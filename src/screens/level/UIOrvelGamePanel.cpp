@@ -12,6 +12,7 @@
 #include "progression/time/GameClock.h"
 #include "puzzle/controllers/OrvelGameController.h"
 #include "puzzle/hints/HintSystem.h"
+#include "puzzle/levels/OrvelLevelLoader.h"
 #include "screens/charges/UIDoubleChargeLimited.h"
 #include "screens/charges/UINoChargesLeftPopup.h"
 #include "services/ads/AdsManager.h"
@@ -203,6 +204,16 @@ void UIOrvelGamePanel::OnDestroy() {
 }
 
 void UIOrvelGamePanel::HandleBeforeLevelStart(int level) {
+    // Past the last level the game closes with its popup, and the label keeps the level just won.
+    const OrvelGameController* controller = Controller();
+    OrvelLevelLoader* levels = controller != nullptr ? controller->LevelLoader() : nullptr;
+    const OrvelGame* game = CurrentGame();
+    if (levels != nullptr && game != nullptr && game->CurrentGameData) {
+        const EGameMode mode = game->CurrentGameData->Mode;
+        if (!levels->ContainsLevel(mode, level, 0) && levels->ContainsLevel(mode, level - 1, 0)) {
+            return;
+        }
+    }
     if (UILabel* label = m_LevelLabel.Get()) {
         label->SetRawText(std::to_string(level));
     }
