@@ -3,6 +3,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/camera/idle/CauldronAnimationController.h"
+#include "puzzle/camera/idle/CauldronFluidPipe.h"
 #include "puzzle/controllers/OrvelGameController_Hard.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
 #include "puzzle/effects/OrvelVibration.h"
@@ -45,6 +47,9 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIVFXController>("UIVFXController");
     registry.Register<SplineVFXItem>("SplineVFXItem");
     registry.Register<LevelAnimationFlowController>("LevelAnimationFlowController");
+    // The cauldron chain, which the camera runs only when switched on
+    registry.Register<CauldronAnimationController>("CauldronAnimationController");
+    registry.Register<CauldronFluidPipe>("CauldronFluidPipe");
     registry.Register<Halvorn::BatchedParticleSystem>("BatchedParticleSystem");
     registry.Register<BatchedParticleEmitter>("BatchedParticleEmitter");
     registry.Register<ParticleSystemEmittersManager>("ParticleSystemEmittersManager");

@@ -22,6 +22,7 @@
 #include "screens/gameover/GameOverStars.h"
 #include "screens/gameover/UIFoldView.h"
 #include "screens/gameover/UIGameOverPanel.h"
+#include "screens/highscores/UIHighscorePanel.h"
 #include "screens/hub/UIChallengeSelectionPanel.h"
 #include "screens/hub/UICurrencyView.h"
 #include "screens/hub/UIMainHubGameSectionPanel.h"
@@ -40,6 +41,12 @@
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
 #include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/profile/UIAchievementsTab.h"
+#include "screens/profile/UIAchievementsView.h"
+#include "screens/profile/UIPlayerProfile.h"
+#include "screens/profile/UIPlayerProfilePanel.h"
+#include "screens/profile/UIPlayerProfileStats.h"
+#include "screens/profile/UIStatisticsTab.h"
 #include "screens/quests/OrvelQuestViewComponent.h"
 #include "screens/quests/QuestNotification.h"
 #include "screens/quests/UINotificationPanel.h"
@@ -59,6 +66,10 @@
 #include "screens/shop/ShopCategories.h"
 #include "screens/shop/UIShopPanel.h"
 #include "screens/shop/idle/UITimeBoostPanel.h"
+#include "screens/skins/SkinFilters.h"
+#include "screens/skins/UIBoardEditor.h"
+#include "screens/skins/UIBoardPreview.h"
+#include "screens/skins/UISkinItemView.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "screens/tutorial/UITutorialDialog.h"
@@ -119,6 +130,29 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIFoldView>("UIFoldView");
     registry.Register<GameOverStarController>("GameOverStarController");
     registry.Register<UIFilledStar>("UIFilledStar");
+}
+
+/// The profile page and popup, the board skin editor with its preview, and the highscore list.
+void RegisterProfileScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIPlayerProfile>("UIPlayerProfile");
+    registry.Register<UIPlayerProfileStats>("UIPlayerProfileStats");
+    registry.Register<UIAchievementsView>("UIAchievementsView");
+    registry.Register<UIAchievementProfileItem>("UIAchievementProfileItem");
+    registry.Register<UIPlayerProfilePanel>("UIPlayerProfilePanel");
+    registry.Register<UIAchievementsTab>("UIAchievementsTab");
+    registry.Register<UIAchievementsItem>("UIAchievementsItem");
+    registry.Register<UIStatisticsTab>("UIStatisticsTab");
+    registry.Register<UIStatisticItem>("UIStatisticItem");
+    registry.Register<UIBoardPreview>("UIBoardPreview");
+    registry.Register<UIPipePreview>("UIPipePreview");
+    registry.Register<UIBoardEditor>("UIBoardEditor");
+    registry.Register<UIBoardEditorTab>("UIBoardEditorTab");
+    registry.Register<UISkinItemView>("UISkinItemView");
+    registry.Register<UISkinItemFilterController>("UISkinItemFilterController");
+    registry.Register<UIBoardFilterItem>("UIBoardFilterItem");
+    registry.Register<SkinsFilterRegistry>("SkinsFilterRegistry");
+    registry.Register<UIHighscorePanel>("UIHighscorePanel");
+    registry.Register<HighscoreItem>("HighscoreItem");
 }
 
 } // namespace
@@ -212,6 +246,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
     RegisterAvatarScreens(registry);
+    RegisterProfileScreens(registry);
 }
 
 } // namespace Orvel

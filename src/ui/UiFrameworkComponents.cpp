@@ -54,6 +54,7 @@
 #include "ui/widgets/idle/DropdownAnimation.h"
 #include "ui/widgets/idle/DropdownItem.h"
 #include "ui/widgets/idle/DropdownList.h"
+#include "ui/widgets/idle/FloatingLabels.h"
 #include "ui/widgets/idle/UIInGameMessageBox.h"
 
 namespace Orvel {
@@ -141,6 +142,13 @@ void RegisterRewardControls(Engine::ComponentRegistry& registry) {
     registry.Register<GoldDisplayTarget>("GoldDisplayTarget");
 }
 
+/// The floating labels over board elements, which no screen opens.
+void RegisterFloatingLabels(Engine::ComponentRegistry& registry) {
+    registry.Register<UIFloatingLabelsPanel>("UIFloatingLabelsPanel");
+    registry.Register<FloatingLabelController>("FloatingLabelController");
+    registry.Register<UIFloatingLabelItem>("UIFloatingLabelItem");
+}
+
 } // namespace UiFrameworkRegistration
 
 void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
@@ -150,6 +158,7 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     UiFrameworkRegistration::RegisterWidgets(registry);
     UiFrameworkRegistration::RegisterCarousel(registry);
     UiFrameworkRegistration::RegisterRewardControls(registry);
+    UiFrameworkRegistration::RegisterFloatingLabels(registry);
 }
 
 } // namespace Orvel

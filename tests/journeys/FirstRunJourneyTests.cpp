@@ -153,8 +153,8 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
 
 // A new player taps through the hub: each section button slides to its page, the challenge page opens both
 // challenge menus and the game page the level menu, each over the hub, and their back buttons return to the game
-// page; the shop page of this premium region shows its category buttons. The profile page is still to come, and a
-// new player's quests have nothing to claim yet, so those sections show no button of a page.
+// page; the shop page of this premium region shows its category buttons, and the profile page shows its doors.
+// A new player's quests have nothing to claim yet, so that section shows no button of a page.
 TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
     Start();
     // A player past the hub's tutorial, which would otherwise keep the sections locked at first.
@@ -181,7 +181,8 @@ TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
           Step{"MainHub", "m_ChallengeModeButton", none, "Time"},
           Step{"CarouselMainMenu", "Time", "TimeChallengeLevelMenu", none},
           Step{"TimeChallengeLevelMenu", "m_BackButton", none, "Play"}, Step{"MainHub", "m_ShopButton", none, "Daily"},
-          Step{"MainHub", "m_QuestsSectionButton", none, none}, Step{"MainHub", "m_ProfileSectionButton", none, none},
+          Step{"MainHub", "m_QuestsSectionButton", none, none},
+          Step{"MainHub", "m_ProfileSectionButton", none, "Highscores"},
           Step{"MainHub", "m_GameSectionButton", none, "Play"}, Step{"CarouselMainMenu", "Levels", "LevelMenu", none},
           Step{"LevelMenu", "m_BackButton", none, "Play"}}) {
         SCOPED_TRACE(std::string(step.panel) + " " + step.button);

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/PageCurl.h"
 #include "puzzle/board/PuzzleTypes.h"
+#include "puzzle/camera/idle/CauldronAnimationController.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -19,6 +20,50 @@ void LevelAnimationFlowController::DescribeFields(Engine::Fields& fields) {
     fields.Optional("NextBgRenderer", nextBgRenderer);
     fields.Optional("TweenCameraZoomInTime", TweenCameraZoomInTime);
     fields.Optional("StartScaleDelay", StartScaleDelay);
+    fields.Optional("CauldronAnimation", CauldronAnimation);
+}
+
+void LevelAnimationFlowController::PlayShowCauldronChainAnimation(const std::vector<FluidType>& fluids) {
+    CauldronAnimationController* cauldron = CauldronAnimation.Get();
+    if (!m_CauldronChainAnimationEnabled || cauldron == nullptr) {
+        TweenCameraZoom(ZOOM_OUT_ORTO_SIZE, TweenCameraZoomInTime, [this] { OnCauldronAnimationComplete.Invoke(); });
+        return;
+    }
+    TweenCameraZoom(ZOOM_OUT_ORTO_SIZE, TweenCameraZoomInTime, nullptr);
+    cauldron->Show();
+    cauldron->ResetPipeFluidState();
+    cauldron->SetFluidColors(fluids);
+    cauldron->PlaySlideInAnimation(nullptr, 0);
+    const Engine::Handle<CauldronAnimationController> handle(cauldron);
+    cauldron->PlayScaleInAnimation(
+        [this, handle] {
+            if (CauldronAnimationController* live = handle.Get()) {
+                live->PlayAllFluidsFillAnimation(
+                    [this, handle] {
+                        if (CauldronAnimationController* shaking = handle.Get()) {
+                            shaking->PlayShakePositionCouldronAnimation(
+                                [this] { OnCauldronAnimationComplete.Invoke(); }, 0);
+                        }
+                    },
+                    0);
+            }
+        },
+        StartScaleDelay);
+}
+
+void LevelAnimationFlowController::PlayCauldronHideAnimation() {
+    CauldronAnimationController* cauldron = CauldronAnimation.Get();
+    if (!m_CauldronChainAnimationEnabled || cauldron == nullptr) {
+        return;
+    }
+    const Engine::Handle<CauldronAnimationController> handle(cauldron);
+    cauldron->PlaySlideOutAnimation(
+        [handle] {
+            if (CauldronAnimationController* live = handle.Get()) {
+                live->Hide();
+            }
+        },
+        0);
 }
 
 void LevelAnimationFlowController::ClearTween(Engine::Handle<Engine::Tween>& tween) {
@@ -189,6 +234,9 @@ void LevelAnimationFlowController::PlayMoveCameraToNextLevel(Callback onComplete
 void LevelAnimationFlowController::Cleanup() {
     ClearTween(m_ZoomTween);
     ClearTween(m_MoveTween);
+    if (CauldronAnimationController* cauldron = CauldronAnimation.Get()) {
+        cauldron->ClearAllTweens();
+    }
 }
 
 } // namespace Orvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -12,8 +13,10 @@
 
 namespace Orvel {
 
+class CauldronAnimationController;
 class OrvelGameBoard;
 class OrvelManager;
+enum class FluidType : std::int32_t;
 
 enum class ELevelAnimationState { None = 0, Moving = 1, Zoom = 2, ZoomOut = 3 };
 
@@ -62,9 +65,14 @@ public:
     void ZoomOutCamera(float zoomMultiplier, float duration, Callback onComplete);
     void MoveCamera(Engine::Vec3 position, float duration, Callback onComplete);
     void ClearTween(Engine::Handle<Engine::Tween>& tween);
-    /// Does nothing while the cauldron chain is off.
-    void PlayCauldronHideAnimation() {}
+    /// Zooms out to the widest view and, with the cauldron chain on, shows the cauldron filling its tubes with the
+    /// level's fluids; nothing calls it.
+    void PlayShowCauldronChainAnimation(const std::vector<FluidType>& fluids);
+    /// Slides the cauldron away; nothing while the cauldron chain is off.
+    void PlayCauldronHideAnimation();
     void Cleanup();
+    /// The game never switches the chain on.
+    void SetCauldronChainAnimationEnabled(bool enabled) { m_CauldronChainAnimationEnabled = enabled; }
 
     /// The widest view, where every zoom stops: 700, or the view that shows the whole board across, or between the
     /// interface's bands, when that is wider.
@@ -85,6 +93,8 @@ private:
     Engine::Handle<Engine::SpriteRenderer> nextBgRenderer;
     Engine::Handle<Engine::Tween> m_ZoomTween;
     Engine::Handle<Engine::Tween> m_MoveTween;
+    Engine::Handle<CauldronAnimationController> CauldronAnimation;
+    bool m_CauldronChainAnimationEnabled = false;
     ELevelAnimationState animationState = ELevelAnimationState::None;
     float m_ReservedTop = 0;
     float m_ReservedBottom = 0;

@@ -30,14 +30,28 @@ public:
     virtual void UnInitialize() = 0;
 };
 
-/// The carousel's rewarded-video shop page and profile page, which their states only hold.
+/// The carousel's rewarded-video shop page, which its state only holds.
 class RvShopPageView {
 public:
     virtual ~RvShopPageView() = default;
 };
+
+/// The carousel's profile page, whose highscores button takes the hub to the highscore list.
 class ProfilePageView {
 public:
     virtual ~ProfilePageView() = default;
+
+    ZarnTools::Event<> OnHighscoresPressed;
+};
+
+/// The avatar editor (`AvatarEditor`) as the profile's name widget follows it: a saved name, and the editor
+/// closing.
+class AvatarEditorView {
+public:
+    virtual ~AvatarEditorView() = default;
+
+    ZarnTools::Event<> OnUsernameUpdate;
+    ZarnTools::Event<> OnCloseEditor;
 };
 
 /// The information popup of a challenge level.
@@ -69,6 +83,9 @@ public:
 /// The highscore list (`HighscorePanel`).
 class HighscoreView {
 public:
+    /// Rows of one page of the list.
+    static constexpr int PAGE_ITEM_COUNT = 21;
+
     virtual ~HighscoreView() = default;
 
     ZarnTools::Event<> OnClosePressed;

@@ -1,5 +1,7 @@
 #include "shell/menus/PageMenuStates.h"
 
+#include "services/network/NetworkManager.h"
+#include "shell/app/OrvelApp.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -45,6 +47,10 @@ void RvShopMenuState::UnloadUI() {
     m_ShopPanel.Reset();
 }
 
+ProfileMenuState::~ProfileMenuState() {
+    UnloadUI();
+}
+
 void ProfileMenuState::OnEnterState(int prevState) {
     BaseMenuState::OnEnterState(prevState);
     LoadUI();
@@ -53,6 +59,9 @@ void ProfileMenuState::OnEnterState(int prevState) {
 void ProfileMenuState::LoadUI() {
     BaseMenuState::LoadUI();
     m_UIPlayerProfile = CarouselPageView<ProfilePageView>(EMainHubSelection::Profile);
+    if (ProfilePageView* page = m_UIPlayerProfile.Get()) {
+        page->OnHighscoresPressed.AddListener({this, &ProfileMenuState::HandleHighscoresPressed});
+    }
 }
 
 void ProfileMenuState::OnLeaveState(int newState) {
@@ -61,7 +70,14 @@ void ProfileMenuState::OnLeaveState(int newState) {
 }
 
 void ProfileMenuState::UnloadUI() {
+    if (ProfilePageView* page = m_UIPlayerProfile.Get()) {
+        page->OnHighscoresPressed.RemoveListener({this, &ProfileMenuState::HandleHighscoresPressed});
+    }
     m_UIPlayerProfile.Reset();
+}
+
+void ProfileMenuState::HandleHighscoresPressed() {
+    TransitionParentReported(MenuStateId::HighscoresMenu);
 }
 
 void ProfileMenuState::HandleBackPressed() {
@@ -126,7 +142,13 @@ void HighscoresMenuState::LoadUI() {
     if (HighscoreView* panel = m_HighscoresPanel.Get()) {
         panel->Initialize(panel->m_CurrentGamePageSection);
         m_HighscoresPanel.GetScreen()->Show();
+        RequestFirstPage(panel->m_CurrentGamePageSection);
     }
+}
+
+void HighscoresMenuState::RequestFirstPage(GameType section) {
+    constexpr int firstPosition = 0;
+    OrvelApp::Instance().GetNetworkManager().GetScores(GameId(section), firstPosition, HighscoreView::PAGE_ITEM_COUNT);
 }
 
 void HighscoresMenuState::BindEvents() {

@@ -48,6 +48,7 @@ private:
 class ProfileMenuState final : public BaseMenuState {
 public:
     ProfileMenuState() : BaseMenuState(MenuStateId::ProfileMenu) {}
+    ~ProfileMenuState() override;
 
     void OnEnterState(int prevState) override;
     void OnLeaveState(int newState) override;
@@ -58,6 +59,8 @@ public:
     void HandleBackPressed();
 
 private:
+    void HandleHighscoresPressed();
+
     PageView<ProfilePageView> m_UIPlayerProfile;
 };
 
@@ -84,7 +87,7 @@ private:
     PageView<QuestsPageView> m_QuestPanel;
 };
 
-/// The highscore list, which no control of the hub leads to.
+/// The highscore list, reached from the profile page; entering it asks the backend for the list's first page.
 class HighscoresMenuState final : public BaseMenuState {
 public:
     /// Never raised.
@@ -103,6 +106,8 @@ private:
     void BindEvents();
     void UnbindEvents();
     void HandleBackPressed();
+    /// Asks the backend for the first page of the list the panel shows.
+    void RequestFirstPage(GameType section);
 
     ScreenView<HighscoreView> m_HighscoresPanel;
 };
