@@ -102,12 +102,15 @@ def mask(id_, body, w=CELL, h=CELL):
 
 
 WRITTEN = []
+BACKDROP_SCALE = 2 / 3
 
 
-def write(group, name, w, h, defs, body, border=None):
+def write(group, name, w, h, defs, body, border=None, scale=1):
+    """Writes one sprite; `scale` rasterises it smaller than it is drawn (the scene gives its size on screen)."""
     folder = os.path.join(ROOT, group)
     os.makedirs(folder, exist_ok=True)
-    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">']
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w * scale)}" height="{num(h * scale)}" '
+             f'viewBox="0 0 {w} {h}">']
     if defs:
         lines.append("<defs>")
         lines.extend(defs)
@@ -912,7 +915,8 @@ def run():
     for winter in (False, True):
         name = "workshop_background" + ("_winter" if winter else "")
         w, h, defs, body = workshop(winter)
-        write("scene", name, w, h, defs, body)
+        # Two thirds of the screen's pixels: soft enough a backdrop, and all the sprites fit two atlas pages.
+        write("scene", name, w, h, defs, body, scale=BACKDROP_SCALE)
     print(len(WRITTEN), "sprites")
 
 
