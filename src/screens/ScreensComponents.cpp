@@ -1,6 +1,9 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/calendar/UICalendar.h"
+#include "screens/calendar/UICalendarDayItem.h"
+#include "screens/calendar/UICalendarUnlockedPopup.h"
 #include "screens/challenges/UIChallengeInfoPanel.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
@@ -97,6 +100,17 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The gift calendar, its day cells and the popup that announces it.
+void RegisterCalendarScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UICalendar>("UICalendar");
+    registry.Register<UICalendarDayItem>("UICalendarDayItem");
+    registry.Register<UICalendarUnlockedPopup>("UICalendarUnlockedPopup");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -120,6 +134,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterRewardScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
+    RegisterCalendarScreens(registry);
 }
 
 } // namespace Orvel
