@@ -7,6 +7,7 @@
 #include "engine/data/DataLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/values/CompositeFormat.h"
+#include "progression/quests/TaskEventBinders.h"
 #include "screens/calendar/UICalendarDayItem.h"
 #include "services/analytics/AnalyticsReporter.h"
 #include "shell/app/OrvelApp.h"
@@ -273,6 +274,7 @@ void UICalendar::Claim(bool fromClaimButton) {
         return;
     }
     OnDailyRewardCollected.Invoke();
+    QuestEventSources::Get().OnDailyRewardCollected.Invoke();
     m_ActiveDay.Reset();
 
     StopRoutine(m_RestartCountdownRoutine);
