@@ -11,6 +11,7 @@ void UICalendarUnlockedPopup::DescribeFields(Engine::Fields& fields) {
     fields.Required("TitleLabel", m_TitleLabel);
     fields.Required("DescriptionLabel", m_DescriptionLabel);
     fields.Required("ConfirmButton", m_ConfirmButton);
+    fields.Optional("CornerCloseButton", m_CornerCloseButton);
     fields.Optional("PopupAnimation", m_PopupAnimation);
 }
 
@@ -20,8 +21,12 @@ void UICalendarUnlockedPopup::OnCreate() {
         if (UILabel* label = confirm->Label()) {
             label->SetLocalizationKey(CONFIRM_KEY);
         }
-        confirm->OnPressed.AddListener(
-            ZarnTools::Callback<UIButton&>(this, &UICalendarUnlockedPopup::HandleConfirmPressed));
+    }
+    for (UIButton* button : {m_ConfirmButton.Get(), m_CornerCloseButton.Get()}) {
+        if (button != nullptr) {
+            button->OnPressed.AddListener(
+                ZarnTools::Callback<UIButton&>(this, &UICalendarUnlockedPopup::HandleConfirmPressed));
+        }
     }
     if (PopupAnimation* animation = m_PopupAnimation.Get()) {
         animation->OnCloseAnimationEnd.AddListener(ZarnTools::Callback<>(this, &UICalendarUnlockedPopup::Close));
@@ -37,12 +42,16 @@ void UICalendarUnlockedPopup::SetLocalizationKeys(std::string_view title, std::s
     }
 }
 
-void UICalendarUnlockedPopup::HandleConfirmPressed(UIButton& button) {
+void UICalendarUnlockedPopup::HandleConfirmPressed(UIButton& /*button*/) {
     if (m_Closing) {
         return;
     }
     m_Closing = true;
-    button.SetInteractable(false);
+    for (UIButton* each : {m_ConfirmButton.Get(), m_CornerCloseButton.Get()}) {
+        if (each != nullptr) {
+            each->SetInteractable(false);
+        }
+    }
     PopupAnimation* animation = m_PopupAnimation.Get();
     if (animation == nullptr) {
         Close();
@@ -53,9 +62,11 @@ void UICalendarUnlockedPopup::HandleConfirmPressed(UIButton& button) {
 }
 
 void UICalendarUnlockedPopup::OnDestroy() {
-    if (UIButton* confirm = m_ConfirmButton.Get()) {
-        confirm->OnPressed.RemoveListener(
-            ZarnTools::Callback<UIButton&>(this, &UICalendarUnlockedPopup::HandleConfirmPressed));
+    for (UIButton* button : {m_ConfirmButton.Get(), m_CornerCloseButton.Get()}) {
+        if (button != nullptr) {
+            button->OnPressed.RemoveListener(
+                ZarnTools::Callback<UIButton&>(this, &UICalendarUnlockedPopup::HandleConfirmPressed));
+        }
     }
     if (PopupAnimation* animation = m_PopupAnimation.Get()) {
         animation->OnCloseAnimationEnd.RemoveListener(ZarnTools::Callback<>(this, &UICalendarUnlockedPopup::Close));

@@ -31,6 +31,8 @@ private:
     Engine::Handle<UILabel> m_TitleLabel;
     Engine::Handle<UILabel> m_DescriptionLabel;
     Engine::Handle<UIButton> m_ConfirmButton;
+    /// The popup frame's own close control, which puts it away too.
+    Engine::Handle<UIButton> m_CornerCloseButton;
     Engine::Handle<PopupAnimation> m_PopupAnimation;
     bool m_Closing = false;
 };
