@@ -4,6 +4,8 @@
 #include "screens/calendar/UICalendar.h"
 #include "screens/calendar/UICalendarDayItem.h"
 #include "screens/calendar/UICalendarUnlockedPopup.h"
+#include "screens/calendar/idle/SmallDayCounter.h"
+#include "screens/calendar/idle/UICalendarRewardPanel.h"
 #include "screens/challenges/UIChallengeInfoPanel.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
@@ -35,6 +37,7 @@
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
 #include "screens/rewards/UISplinePanel.h"
+#include "screens/rewards/idle/UIRewardItem.h"
 #include "screens/settings/UISettingsPanel.h"
 #include "screens/tutorial/UIMireldaPortrait.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
@@ -107,6 +110,10 @@ void RegisterCalendarScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UICalendar>("UICalendar");
     registry.Register<UICalendarDayItem>("UICalendarDayItem");
     registry.Register<UICalendarUnlockedPopup>("UICalendarUnlockedPopup");
+    // No screen opens these.
+    registry.Register<UICalendarRewardPanel>("UICalendarRewardPanel");
+    registry.Register<UIRewardItem>("UIRewardItem");
+    registry.Register<SmallDayCounter>("SmallDayCounter");
 }
 
 } // namespace
