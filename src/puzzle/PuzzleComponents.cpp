@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/controllers/OrvelGameController_Hard.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
 #include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/SplineVFXItem.h"
@@ -33,6 +34,9 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
 
     // The level controllers
     registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
+
+    // The hard mode
+    registry.Register<OrvelGameController_Hard>("OrvelGameController_Hard");
 
     // Effects and the camera
     registry.Register<OrvelVibration>("OrvelVibration");

@@ -77,9 +77,9 @@ TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
         EXPECT_EQ(LockedSections(), 0);
 
         play.Driver().Key("back");
-        play.Wait(10);
+        play.Wait(20);
         EXPECT_EQ(TutorialState(), StateNumber(ApplicationStateId::MainHub));
-        EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog)) << "the hub's message puts itself away";
+        EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog)) << "the hub's messages put themselves away in turn";
         EXPECT_FALSE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
         EXPECT_TRUE(TutorialPanelOpen(PanelID::CalendarUnlockedPopup)) << "the calendar's button shows by now";
         play.Driver().Execute("quit");

@@ -29,6 +29,8 @@ public:
     static constexpr float CAMERA_ORTO_SIZE_BASE = 800;
     static constexpr float minCameraOrthoSize = 200;
     static constexpr float maxCameraOrthoSize = 700;
+    /// World width of the eight columns of the board with its frame.
+    static constexpr float FULL_BOARD_VIEW_WIDTH = 760;
     static constexpr float m_MoveCameraTime = 2;
     static constexpr float m_ZoomCameraTime = 0.9f;
 
@@ -62,6 +64,8 @@ public:
     void PlayCauldronHideAnimation() {}
     void Cleanup();
 
+    /// The widest view, where every zoom stops: 700, or the whole board's fit on a taller screen.
+    float LargestOrthographicSize() const;
     /// The zoom-in size for a level whose used cells span the given bounds, on a screen of the given size.
     static float FittedOrthographicSize(Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos, float screenWidth,
                                         float screenHeight, float minLevelZoom);

@@ -109,8 +109,11 @@ public:
     void SetGameMode(EGameMode mode) { m_GameMode = mode; }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    LevelAnimationFlowController* AnimFlowController() const { return m_AnimFlowController.Get(); }
 
     EGameMode m_GameMode = EGameMode::Level;
 

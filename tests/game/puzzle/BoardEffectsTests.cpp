@@ -208,6 +208,15 @@ TEST_F(CameraMovesTest, ASecondZoomCancelsTheFirstAndItsCallback) {
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 700) << "a request beyond the widest view ends there";
 }
 
+TEST_F(CameraMovesTest, OnATallScreenTheWidestViewStillShowsTheWholeBoardAcross) {
+    runtime.GetScreen().height = 2400;
+    controller->TweenCameraZoom(1000, 0.5f, nullptr);
+    Frame(40);
+    const float halfWidth = camera->OrthographicSize() * runtime.GetScreen().width / runtime.GetScreen().height;
+    EXPECT_GE(2 * halfWidth, LevelAnimationFlowController::FULL_BOARD_VIEW_WIDTH - 0.01f);
+    EXPECT_LT(camera->OrthographicSize(), 1000) << "still short of the request";
+}
+
 TEST_F(CameraMovesTest, EachMoveAcrossMirrorsTheBackground) {
     bool done = false;
     controller->PlayLevelAnimation(*camera, [&] { done = true; });
