@@ -33,6 +33,13 @@
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
 #include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/quests/OrvelQuestViewComponent.h"
+#include "screens/quests/QuestNotification.h"
+#include "screens/quests/UINotificationPanel.h"
+#include "screens/quests/UIProgressStepController.h"
+#include "screens/quests/UIQuestsPanel.h"
+#include "screens/quests/idle/TovuActiveTaskView.h"
+#include "screens/quests/idle/UOrvelaseQuestTaskView.h"
 #include "screens/rewards/SpinningWheelPanel.h"
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
@@ -118,10 +125,27 @@ void RegisterCalendarScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The hub's quests page with its views and progress marks, and the in-game notice panel with its card.
+void RegisterQuestScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIQuestsPanel>("UIQuestsPanel");
+    registry.Register<OrvelQuestViewComponent>("OrvelQuestViewComponent");
+    registry.Register<UIProgressStepController>("UIProgressStepController");
+    registry.Register<UINotificationPanel>("UINotificationPanel");
+    registry.Register<QuestNotification>("QuestNotification");
+    registry.Register<TovuActiveTaskView>("TovuActiveTaskView");
+    registry.Register<UOrvelaseQuestTaskView>("UOrvelaseQuestTaskView");
+    registry.Register<UIQuestView>("UIQuestView");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
     RegisterHubScreens(registry);
+    RegisterQuestScreens(registry);
 
     // Mirelda's panels: the tutorial dialog and shadow, the short praise, the level-start countdown.
     registry.Register<UITutorialDialog>("UITutorialDialog");

@@ -1,5 +1,7 @@
 #include "journeys/JourneyPlayer.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,7 +20,10 @@ constexpr double JOURNEY_STEP_SECONDS = 0.05;
 } // namespace
 
 JourneyPlayer::JourneyPlayer(const std::string& name, std::string remote)
-    : m_Profile(std::filesystem::path(::testing::TempDir()) / ("journeyplayer_" + name)), m_Remote(std::move(remote)) {
+    // Named by the process too: several runs of the tests may share one temporary folder.
+    : m_Profile(std::filesystem::path(::testing::TempDir()) /
+                ("journeyplayer_" + name + "_" + std::to_string(getpid()))),
+      m_Remote(std::move(remote)) {
     std::filesystem::remove_all(m_Profile);
 }
 

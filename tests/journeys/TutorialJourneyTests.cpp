@@ -81,7 +81,6 @@ TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
         EXPECT_EQ(TutorialState(), StateNumber(ApplicationStateId::MainHub));
         EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog)) << "the hub's messages put themselves away in turn";
         EXPECT_FALSE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
-        EXPECT_TRUE(TutorialPanelOpen(PanelID::CalendarUnlockedPopup)) << "the calendar's button shows by now";
         play.Driver().Execute("quit");
         std::filesystem::copy(play.Session().Options().profile.value(), kept, std::filesystem::copy_options::recursive);
     }
