@@ -13,6 +13,11 @@
 #include "screens/avatar/UIAvatarLook.h"
 #include "screens/avatar/UIAvatarOutfitListController.h"
 #include "screens/avatar/UIItemOutfit.h"
+#include "screens/calendar/UICalendar.h"
+#include "screens/calendar/UICalendarDayItem.h"
+#include "screens/calendar/UICalendarUnlockedPopup.h"
+#include "screens/calendar/idle/SmallDayCounter.h"
+#include "screens/calendar/idle/UICalendarRewardPanel.h"
 #include "screens/challenges/UIChallengeInfoPanel.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
@@ -58,6 +63,7 @@
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
 #include "screens/rewards/UISplinePanel.h"
+#include "screens/rewards/idle/UIRewardItem.h"
 #include "screens/rvshop/UIRvShopItem.h"
 #include "screens/rvshop/UIRvShopPanel.h"
 #include "screens/rvshop/UITrackerItem.h"
@@ -186,6 +192,21 @@ void RegisterShopScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UITimeBoostPanel>("UITimeBoostPanel");
 }
 
+/// The gift calendar, its day cells and the popup that announces it.
+void RegisterCalendarScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UICalendar>("UICalendar");
+    registry.Register<UICalendarDayItem>("UICalendarDayItem");
+    registry.Register<UICalendarUnlockedPopup>("UICalendarUnlockedPopup");
+    // No screen opens these.
+    registry.Register<UICalendarRewardPanel>("UICalendarRewardPanel");
+    registry.Register<UIRewardItem>("UIRewardItem");
+    registry.Register<SmallDayCounter>("SmallDayCounter");
+}
+
+} // namespace
+
+namespace {
+
 /// The hub's quests page with its views and progress marks, and the in-game notice panel with its card.
 void RegisterQuestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIQuestsPanel>("UIQuestsPanel");
@@ -247,6 +268,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterLevelScreens(registry);
     RegisterAvatarScreens(registry);
     RegisterProfileScreens(registry);
+    RegisterCalendarScreens(registry);
 }
 
 } // namespace Orvel

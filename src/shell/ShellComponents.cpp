@@ -21,6 +21,7 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
     registry.Register<IfCommand>("IfCommand");
     registry.Register<ClosePanelCommand>("ClosePanelCommand");
     registry.Register<CreatePanelCommand>("CreatePanelCommand");
+    registry.Register<CreateCalendarPopupCommand>("CreateCalendarPopupCommand");
     registry.Register<ShowTutorialDialogCommand>("ShowTutorialDialogCommand");
     registry.Register<HideTutorialDialogCommand>("HideTutorialDialogCommand");
     registry.Register<ShowTutorialArrowCommand>("ShowTutorialArrowCommand");

@@ -187,6 +187,7 @@ TEST(TutorialArrowsJourney, ANewPlayerWhoFollowsTheArrowsGetsThroughTheTutorials
         EXPECT_EQ(LockedActions(), 0);
         EXPECT_FALSE(player.HasPanel("ShadowTutorialPanel"));
         EXPECT_FALSE(player.HasPanel("TutorialDialog"));
+        EXPECT_TRUE(player.HasPanel("CalendarUnlockedPopup")) << "the calendar is told of last";
         EXPECT_NE(OrvelApp::Instance().GetAchievementManager().GetAchievement(EAchivement::TutorialCompleted), nullptr);
         player.Quit();
     }

@@ -3,6 +3,7 @@
 #include "progression/settings/DataVersionUtils.h"
 #include "puzzle/controllers/OrvelGameController.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/core/ServiceLinks.h"
 #include "shell/games/OrvelGame.h"
 #include "toolkit/core/Statics.h"
@@ -85,6 +86,8 @@ void OrvelApp::InitializeSubSystems() {
     m_AchievementManager.OnAchivementComplete.AddListener(AchievementCompleteListener());
     m_DeviceManager.Initialize();
     m_CalendarManager.LoadLocal();
+    m_CalendarManager.OnDayOpened.RemoveListener(ZarnTools::Callback<int>(&OrvelApp::ReportCalendarDayOpened));
+    m_CalendarManager.OnDayOpened.AddListener(ZarnTools::Callback<int>(&OrvelApp::ReportCalendarDayOpened));
     m_NotificationsManager.Initialize();
     m_QualitySettingsManager.Initialize();
     m_Settings.Setup();
@@ -103,6 +106,12 @@ void OrvelApp::InitializeSubSystems() {
     m_AvatarManager.Initialize();
     m_AssetBundleDeliveryManager.Initialize();
     m_SkinsManager.Initialize();
+}
+
+void OrvelApp::ReportCalendarDayOpened(int day) {
+    if (AnalyticsManager* reporter = AnalyticsManager::Get()) {
+        reporter->ReportCalendarDayOpened(day);
+    }
 }
 
 void OrvelApp::SaveData() {

@@ -96,6 +96,8 @@ private:
     void FillServiceLinks();
     void HandleAchievementComplete(const Achievement& achievement);
     ZarnTools::Callback<Achievement> AchievementCompleteListener();
+    /// Tells the engine's analytics of a claimed calendar day, when its reporter runs.
+    static void ReportCalendarDayOpened(int day);
 
     // The settings are built on the frame-rate link, so it comes first.
     RunningFrameRateTarget m_FrameRateTarget;

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "progression/achievements/AchievementManager.h"
 #include "puzzle/controllers/OrvelGameController.h"
+#include "screens/calendar/UICalendarUnlockedPopup.h"
 #include "screens/tutorial/UIShadowTutorialPanel.h"
 #include "services/ads/AdsManager.h"
 #include "shell/app/OrvelApp.h"
@@ -91,6 +92,21 @@ void CreatePanelCommand::OnEnter() {
     if (UIManager* ui = UIManager::Existing(); ui != nullptr && ui->GetPanel(PanelID::ShadowTutorialPanel) == nullptr) {
         if (auto* shadow = ui->CreatePanel<UIShadowTutorialPanel>(PanelID::ShadowTutorialPanel)) {
             shadow->Initialize(XPos, YPos);
+        }
+    }
+    Continue();
+}
+
+void CreateCalendarPopupCommand::DescribeFields(Engine::Fields& fields) {
+    fields.Required("TitleKey", TitleKey);
+    fields.Required("DescriptionKey", DescriptionKey);
+}
+
+void CreateCalendarPopupCommand::OnEnter() {
+    if (UIManager* ui = UIManager::Existing();
+        ui != nullptr && ui->GetPanel(PanelID::CalendarUnlockedPopup) == nullptr) {
+        if (auto* popup = ui->CreatePanel<UICalendarUnlockedPopup>(PanelID::CalendarUnlockedPopup)) {
+            popup->SetLocalizationKeys(TitleKey.value, DescriptionKey.value);
         }
     }
     Continue();

@@ -67,6 +67,19 @@ private:
     float YPos = 0.5f;
 };
 
+/// Announces the gift calendar with its popup, unless the popup is already open.
+class CreateCalendarPopupCommand : public Command {
+public:
+    void DescribeFields(Engine::Fields& fields) override;
+
+protected:
+    void OnEnter() override;
+
+private:
+    Engine::TextKey TitleKey;
+    Engine::TextKey DescriptionKey;
+};
+
 /// Shows Mirelda's dialog with a text; waits for its continue button, for a timer, for the earlier of both, or not.
 class ShowTutorialDialogCommand : public Command {
 public:

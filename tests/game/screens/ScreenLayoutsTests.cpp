@@ -19,7 +19,8 @@ TEST(ScreenLayouts, PanelsBuildCleanlyWithLargeTargetsAndReadableText) {
     world.Stage().CheckAssets();
     for (PanelID id : {PanelID::Settings, PanelID::LoadingScreen, PanelID::NoConnection, PanelID::BackgroundPanel,
                        PanelID::MenuSnow, PanelID::StarterPackLowPanel, PanelID::TimeChallengeInfoPanel,
-                       PanelID::TapChallengeInfoPanel, PanelID::PayPerPlayPanel, PanelID::AdditionalAttemptPanel}) {
+                       PanelID::TapChallengeInfoPanel, PanelID::PayPerPlayPanel, PanelID::AdditionalAttemptPanel,
+                       PanelID::Calendar, PanelID::CalendarUnlockedPopup}) {
         Log::Capture log;
         Orvel::UIPanel* panel = world.Stage().Manager().CreatePanel(id);
         ASSERT_NE(panel, nullptr) << Orvel::PanelIdName(id);

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/values/DateTime.h"
+#include "shell/driver/DriveSession.h"
+
+namespace Orvel {
+namespace {
+
+/// The gold of the fifteen calendar days together.
+constexpr int CALENDAR_GOLD = 2600;
+/// The gold of a new player.
+constexpr int STARTING_GOLD = 125;
+
+/// A player past the hub's tutorial and far enough in the game to see the calendar button, who comes back to the
+/// hub again and again on a profile of its own, and taps the calendar as a player would.
+class CalendarJourney : public ::testing::Test {
+protected:
+    CalendarJourney() {
+        profile = std::filesystem::path(::testing::TempDir()) /
+                  ("calendar_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(profile);
+    }
+    ~CalendarJourney() override {
+        driver.reset();
+        std::filesystem::remove_all(profile);
+    }
+
+    /// Starts the game at a UTC moment and waits for the hub; the first start accepts the consent notice.
+    void StartAt(const Engine::DateTime& moment) {
+        driver.reset();
+        SessionOptions options;
+        options.profile = profile;
+        options.headless = true;
+        options.graphics = false;
+        options.audio = false;
+        options.virtualNowMicros = moment.UnixMicroseconds();
+        options.locale = "en_US";
+        auto session = GameSession::Open(options);
+        ASSERT_NE(session, nullptr);
+        driver = std::make_unique<DriveSession>(std::move(session));
+        if (firstStart) {
+            firstStart = false;
+            driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
+            driver->Execute("pref max_level_reached_OrvelStandard 6");
+            for (int step = 0; step < 200 && Look()["buttons"].empty(); ++step) {
+                driver->Execute("wait 0.1");
+            }
+            Tap(Look()["buttons"].back());
+        }
+        for (int step = 0; step < 400 && Look()["state"] != "MainHub"; ++step) {
+            driver->Execute("wait 0.05");
+        }
+        ASSERT_EQ(Look()["state"], "MainHub");
+        driver->Execute("wait 1");
+        DismissOffers();
+    }
+
+    nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
+
+    static nlohmann::json FindButton(const nlohmann::json& look, const std::string& panel, const std::string& name) {
+        for (const auto& button : look["buttons"]) {
+            if (button["panel"] == panel && button["name"] == name) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool HasPanel(const nlohmann::json& look, const std::string& panel) {
+        for (const auto& open : look["panels"]) {
+            if (open == panel) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Tap(const nlohmann::json& button) {
+        driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
+    }
+
+    /// The free offer opens by itself once a day over the hub; the player puts it away.
+    void DismissOffers() {
+        for (int step = 0; step < 10 && !FindButton(Look(), "CarouselMainMenu", "Calendar").is_object(); ++step) {
+            const nlohmann::json look = Look();
+            for (const auto& button : look["buttons"]) {
+                if (button["panel"] != "MainHub" && button["panel"] != "CarouselMainMenu" &&
+                    button["name"] == "m_CloseButton") {
+                    Tap(button);
+                    break;
+                }
+            }
+            driver->Execute("wait 1");
+        }
+    }
+
+    int Gold() { return std::stoi(Look()["gold"].get<std::string>()); }
+
+    /// Opens the calendar from the hub's button.
+    void OpenCalendar() {
+        const nlohmann::json button = FindButton(Look(), "CarouselMainMenu", "Calendar");
+        ASSERT_TRUE(button.is_object()) << "the calendar button shows on the game page";
+        Tap(button);
+        driver->Execute("wait 1.5");
+        ASSERT_TRUE(HasPanel(Look(), "Calendar"));
+    }
+
+    /// Takes today's gift as the calendar offers it, by the claim button when it shows and otherwise by today's cell,
+    /// and collects the gold on the reward panel. True when a reward panel came.
+    bool TryClaim() {
+        nlohmann::json look = Look();
+        nlohmann::json claim = FindButton(look, "Calendar", "m_ClaimButton");
+        if (!claim.is_object()) {
+            claim = FindButton(look, "Calendar", "DayCell");
+        }
+        if (!claim.is_object()) {
+            return false;
+        }
+        Tap(claim);
+        driver->Execute("wait 0.5");
+        if (!HasPanel(Look(), "GoldRewardPanel")) {
+            return false;
+        }
+        // The panel counts the gold up; a tap beside the scroll then takes the player on, the doubling unwatched.
+        driver->Execute("wait 4");
+        for (int step = 0; step < 10 && HasPanel(Look(), "GoldRewardPanel"); ++step) {
+            driver->Execute("tap 540 1800");
+            driver->Execute("wait 1");
+        }
+        EXPECT_FALSE(HasPanel(Look(), "GoldRewardPanel"));
+        driver->Execute("wait 3");
+        EXPECT_FALSE(HasPanel(Look(), "Calendar")) << "the calendar closes itself after a claim";
+        return true;
+    }
+
+    void CloseCalendar() {
+        const nlohmann::json close = FindButton(Look(), "Calendar", "m_CloseButton");
+        if (close.is_object()) {
+            Tap(close);
+            driver->Execute("wait 1");
+        }
+        EXPECT_FALSE(HasPanel(Look(), "Calendar"));
+    }
+
+    /// Restarts between 21:00 and midnight UTC, `minutes` after 21:00: the next day shows, its cell can be tapped, and
+    /// nothing is paid.
+    void EveningOfRestarts(const Engine::DateTime& day, int& claims, std::initializer_list<int> minutes) {
+        for (int minute : minutes) {
+            StartAt(day.AddHours(21).AddMinutes(minute));
+            OpenCalendar();
+            const int gold = Gold();
+            if (TryClaim()) {
+                ++claims;
+            } else {
+                EXPECT_EQ(Gold(), gold);
+                EXPECT_FALSE(FindButton(Look(), "Calendar", "m_ClaimButton").is_object());
+                CloseCalendar();
+            }
+            driver->Execute("quit");
+        }
+    }
+
+    std::filesystem::path profile;
+    std::unique_ptr<DriveSession> driver;
+    bool firstStart = true;
+};
+
+// Sixteen days of a player who comes by each morning and again and again each evening: the fifteen days are claimed
+// one a day, and the gold is exactly the calendar's.
+TEST_F(CalendarJourney, SixteenDaysOfVisitsClaimEveryDayOnce) {
+    const Engine::DateTime first = Engine::DateTime::FromParts(2026, 3, 10);
+    int claims = 0;
+    for (int day = 0; day < 16; ++day) {
+        SCOPED_TRACE(day);
+        const Engine::DateTime today = first.AddDays(day);
+        StartAt(today.AddHours(10));
+        OpenCalendar();
+        if (TryClaim()) {
+            ++claims;
+        } else {
+            CloseCalendar();
+        }
+        EXPECT_EQ(claims, std::min(day + 1, 15));
+        // The same morning the calendar waits for the next day.
+        OpenCalendar();
+        EXPECT_FALSE(TryClaim());
+        CloseCalendar();
+        driver->Execute("quit");
+        EveningOfRestarts(today, claims, {0, 100, 179});
+        EXPECT_EQ(claims, std::min(day + 1, 15));
+    }
+    StartAt(first.AddDays(16).AddHours(10));
+    EXPECT_EQ(claims, 15);
+    EXPECT_EQ(Gold(), STARTING_GOLD + CALENDAR_GOLD);
+}
+
+// A first evening: day 1 is taken at 21:05, and the restarts until midnight show day 2 without paying it; it pays
+// once the countdown has run out, while the calendar is open, by the claim button that then appears.
+TEST_F(CalendarJourney, AnEveningOfRestartsClaimsOneDay) {
+    const Engine::DateTime evening = Engine::DateTime::FromParts(2026, 3, 10, 21, 5);
+    StartAt(evening);
+    OpenCalendar();
+    ASSERT_TRUE(TryClaim());
+    driver->Execute("quit");
+    int claims = 1;
+    EveningOfRestarts(Engine::DateTime::FromParts(2026, 3, 10), claims, {30, 60, 100, 150, 179});
+    EXPECT_EQ(claims, 1);
+
+    StartAt(Engine::DateTime::FromParts(2026, 3, 10, 23, 59, 30));
+    EXPECT_EQ(Gold(), STARTING_GOLD + 100);
+    OpenCalendar();
+    EXPECT_FALSE(TryClaim());
+    driver->Execute("clock 40");
+    driver->Execute("wait 2");
+    EXPECT_TRUE(FindButton(Look(), "Calendar", "m_ClaimButton").is_object());
+    EXPECT_TRUE(TryClaim());
+    EXPECT_EQ(Gold(), STARTING_GOLD + 100 + 110);
+}
+
+} // namespace
+} // namespace Orvel
