@@ -12,6 +12,7 @@
 #include "ui/panels/UIPanel.h"
 
 namespace Engine {
+class DataLoader;
 class Object;
 class RectTransform;
 } // namespace Engine
