@@ -3,7 +3,9 @@
 #include "engine/data/ComponentRegistry.h"
 #include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
+#include "puzzle/controllers/OrvelGameController_Challenge.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
+#include "puzzle/controllers/OrvelGameController_TapChallenge.h"
 #include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/SplineVFXItem.h"
 #include "puzzle/effects/UIVFXController.h"
@@ -33,6 +35,10 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
 
     // The level controllers
     registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
+
+    // The challenges' level controllers
+    registry.Register<OrvelGameController_Challenge>("OrvelGameController_Challenge");
+    registry.Register<OrvelGameController_TapChallenge>("OrvelGameController_TapChallenge");
 
     // Effects and the camera
     registry.Register<OrvelVibration>("OrvelVibration");
