@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "puzzle/board/OrvelGameBoardElement.h"
 #include "puzzle/hints/HintSystem.h"
 #include "puzzle/registry/OrvelManager.h"
 #include "shell/app/OrvelApp.h"
-#include "shell/flow/ApplicationFlowController.h"
+#include "shell/driver/GameEntry.h"
 
 namespace Orvel {
-namespace {
-
-constexpr int LEVEL_PLAY_READY_FRAMES = 60 * 20;
-
-} // namespace
 
 LevelPlayStage::LevelPlayStage(const std::string& name, const std::string& remote)
     : m_Profile(std::filesystem::path(::testing::TempDir()) / ("levelplay_" + name)), m_Remote(remote) {
@@ -47,42 +40,8 @@ bool LevelPlayStage::EnterGame(int level) {
         return false;
     }
     m_Driver = std::make_unique<DriveSession>(std::move(session));
-    // The consent notice asks once; its play button goes on with what it proposes.
-    for (int step = 0; step < 200; ++step) {
-        const nlohmann::json look = nlohmann::json::parse(m_Driver->Look());
-        const auto play = std::find_if(look["buttons"].begin(), look["buttons"].end(),
-                                       [](const nlohmann::json& button) { return button["name"] == "Play"; });
-        if (play != look["buttons"].end()) {
-            m_Driver->Tap((*play)["x"].get<float>(), (*play)["y"].get<float>());
-            break;
-        }
-        m_Driver->Wait(0.1);
-    }
-    for (int frame = 0; frame < LEVEL_PLAY_READY_FRAMES; ++frame) {
-        ApplicationFlowController* flow = ApplicationFlowController::Instance();
-        const ZarnTools::IBaseState* state = flow != nullptr ? flow->StateMachine().CurrentState() : nullptr;
-        if (state != nullptr && state->GetStateId() == StateNumber(ApplicationStateId::MainHub)) {
-            break;
-        }
-        m_Driver->Wait(1.0 / 60);
-    }
-    // As the hub's play button does: the next game's data, then the game state.
-    OrvelApp::Instance().SetGameStartingData(std::make_shared<OrvelGameData>(EGameMode::Level, 1, level, 0));
-    if (ApplicationFlowController::Instance() == nullptr) {
-        return false;
-    }
-    ZarnTools::FiniteStateMachine& machine = ApplicationFlowController::Instance()->StateMachine();
-    machine.TransitionTo(ZarnTools::FiniteStateMachine::INVALID_STATE);
-    machine.TransitionTo(StateNumber(ApplicationStateId::Game));
-    for (int frame = 0; frame < LEVEL_PLAY_READY_FRAMES; ++frame) {
-        const auto& game = OrvelApp::Instance().GetGameInstancesManager().ActiveGameInstance;
-        const OrvelGameController* controller = game ? game->GameController() : nullptr;
-        if (controller != nullptr && !controller->BlockInput) {
-            return true;
-        }
-        m_Driver->Wait(1.0 / 60);
-    }
-    return false;
+    return GameEntry::ReachHub(*m_Driver) &&
+           GameEntry::EnterGame(*m_Driver, std::make_shared<OrvelGameData>(EGameMode::Level, 1, level, 0));
 }
 
 OrvelGameController& LevelPlayStage::Controller() const {
@@ -96,15 +55,12 @@ OrvelGame& LevelPlayStage::Game() const {
 bool LevelPlayStage::StartStage(EGameMode mode, int level, int stage) {
     OrvelGameData* data = Game().GameData();
     data->Mode = mode;
-    data->GameID = mode == EGameMode::TimeChallenge  ? 2
-                   : mode == EGameMode::TapChallenge ? 3
-                   : mode == EGameMode::Hard         ? 4
-                                                     : 1;
+    data->GameID = GameEntry::GameIdOf(mode);
     // A wheel or won panel of the stage before is left as leaving the level leaves it.
     Controller().CloseEndOfLevelPanels();
     Game().ProceedToNextLevel(level, stage);
     Controller().StartNewGame(true);
-    for (int frame = 0; frame < LEVEL_PLAY_READY_FRAMES; ++frame) {
+    for (int frame = 0; frame < GameEntry::ENTRY_READY_FRAMES; ++frame) {
         if (!Controller().BlockInput) {
             return true;
         }
@@ -114,28 +70,12 @@ bool LevelPlayStage::StartStage(EGameMode mode, int level, int stage) {
 }
 
 void LevelPlayStage::TapCell(Vec2Int cell) {
-    OrvelGameController& controller = Controller();
-    const Engine::Vec3 world = controller.LoadedLevel()->GetPipePosition(cell);
-    const Engine::Vec2 screen = controller.RenderCamera()->WorldToScreen(world.XY());
+    const Engine::Vec2 screen = GameEntry::CellOnScreen(Controller(), cell);
     m_Driver->Tap(screen.x, screen.y);
 }
 
 std::vector<LevelPlayStage::CellTaps> LevelPlayStage::SolutionFromHere() {
-    OrvelGameController& controller = Controller();
-    const std::vector<int>& solutions = controller.LoadedLevel()->LevelSolutions();
-    std::vector<CellTaps> taps;
-    for (std::size_t i = 0; i < solutions.size(); ++i) {
-        if (solutions[i] < 0) {
-            continue;
-        }
-        const Vec2Int cell{static_cast<int>(i) % BOARD_COLUMNS, static_cast<int>(i) / BOARD_COLUMNS};
-        const int needed = controller.GetHintSystem()->GetElementRotationsRequired(*controller.GetOrvelGameBoard(),
-                                                                                   cell, solutions[i]);
-        if (needed != 0) {
-            taps.push_back({cell, needed});
-        }
-    }
-    return taps;
+    return GameEntry::SolutionFromHere(Controller());
 }
 
 void LevelPlayStage::Play(const std::vector<CellTaps>& taps) {

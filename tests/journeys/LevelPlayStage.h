@@ -7,6 +7,7 @@
 
 #include "puzzle/controllers/OrvelGameController.h"
 #include "shell/driver/DriveSession.h"
+#include "shell/driver/GameEntry.h"
 #include "shell/games/OrvelGame.h"
 
 namespace Orvel {
@@ -15,11 +16,7 @@ namespace Orvel {
 /// one game scene then plays any stage of any mode, tapped through the real input path.
 class LevelPlayStage {
 public:
-    /// One tap to make: a cell and how often.
-    struct CellTaps {
-        Vec2Int cell;
-        int taps = 0;
-    };
+    using CellTaps = GameEntry::CellTaps;
 
     /// `remote` is the remote configuration that the game starts with, as JSON text.
     explicit LevelPlayStage(const std::string& name, const std::string& remote = "{}");

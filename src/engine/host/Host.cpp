@@ -99,6 +99,7 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
 
     SpriteAtlasSettings sprites;
     sprites.pixels = m_HasGraphics;
+    sprites.firstGroups = m_Options.firstSpriteGroups;
     if (const auto generated = m_Options.assets.Roots(); !generated.empty()) {
         sprites.cacheFolder = generated.back() / "AtlasCache";
     }

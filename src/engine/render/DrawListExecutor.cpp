@@ -38,11 +38,16 @@ void DrawListExecutor::Execute(const DrawList& list, Platform::Gpu& gpu) {
             ++end;
         }
         if (end > begin) {
-            Gather(list, begin, end);
+            GatherRange(list, begin, end);
             Submit(list, gpu);
         }
         if (end == commands.size()) {
             break;
+        }
+        std::size_t afterRun = 0;
+        if (commands[end].kind == DrawList::CommandKind::BeginMask && ExecuteMaskRun(list, end, gpu, afterRun)) {
+            begin = afterRun;
+            continue;
         }
         const DrawList::Command& command = commands[end];
         switch (command.kind) {
@@ -74,14 +79,126 @@ void DrawListExecutor::Execute(const DrawList& list, Platform::Gpu& gpu) {
     }
 }
 
-void DrawListExecutor::Gather(const DrawList& list, std::size_t begin, std::size_t end) {
+bool DrawListExecutor::ReadMaskGroup(const DrawList& list, std::size_t begin, MaskGroup& group) const {
+    using Kind = DrawList::CommandKind;
+    const auto& commands = list.Commands();
+    if (begin >= commands.size() || commands[begin].kind != Kind::BeginMask) {
+        return false;
+    }
+    std::size_t i = begin + 1;
+    while (i < commands.size() && commands[i].kind == Kind::Triangles) {
+        ++i;
+    }
+    if (i >= commands.size() || commands[i].kind != Kind::EndMaskShape) {
+        return false;
+    }
+    const std::size_t endShape = i++;
+    while (i < commands.size() && commands[i].kind == Kind::Triangles) {
+        ++i;
+    }
+    if (i >= commands.size() || commands[i].kind != Kind::PopMask) {
+        return false;
+    }
+    group = {begin, endShape, i, CommandBounds(list, begin + 1, endShape), CommandBounds(list, endShape + 1, i)};
+    return true;
+}
+
+bool DrawListExecutor::ExecuteMaskRun(const DrawList& list, std::size_t begin, Platform::Gpu& gpu, std::size_t& next) {
+    using DrawListExecutorDetail::Overlap;
+    using Kind = DrawList::CommandKind;
+    const auto& commands = list.Commands();
+    m_MaskRun.clear();
+    m_Between.clear();
+    m_BetweenCount = 0;
+    MaskGroup group;
+    std::size_t at = begin;
+    while (ReadMaskGroup(list, at, group)) {
+        // Content drawn through the shared stencil must lie clear of every other mask's shape, and what was drawn
+        // between two masks, which now comes after them all, clear of the later contents.
+        const bool clear =
+            std::none_of(m_MaskRun.begin(), m_MaskRun.end(),
+                         [&](const MaskGroup& other) {
+                             return Overlap(group.content, other.shape) || Overlap(other.content, group.shape);
+                         }) &&
+            std::none_of(m_Between.begin(), m_Between.end(),
+                         [&](std::size_t c) { return Overlap(CommandBounds(list, c, c + 1), group.content); });
+        if (!clear) {
+            break;
+        }
+        m_MaskRun.push_back(group);
+        m_BetweenCount = m_Between.size();
+        at = group.pop + 1;
+        while (at < commands.size() && commands[at].kind == Kind::Triangles) {
+            m_Between.push_back(at++);
+        }
+    }
+    if (m_MaskRun.size() < 2) {
+        return false;
+    }
+    m_Between.resize(m_BetweenCount);
+    gpu.BeginMask();
+    m_Range.clear();
+    for (const MaskGroup& each : m_MaskRun) {
+        for (std::size_t c = each.begin + 1; c < each.endShape; ++c) {
+            m_Range.push_back(c);
+        }
+    }
+    Gather(list);
+    Submit(list, gpu);
+    gpu.EndMask();
+    m_Range.clear();
+    for (const MaskGroup& each : m_MaskRun) {
+        for (std::size_t c = each.endShape + 1; c < each.pop; ++c) {
+            m_Range.push_back(c);
+        }
+    }
+    Gather(list);
+    Submit(list, gpu);
+    gpu.PopMask();
+    if (!m_Between.empty()) {
+        m_Range.assign(m_Between.begin(), m_Between.end());
+        Gather(list);
+        Submit(list, gpu);
+    }
+    next = m_MaskRun.back().pop + 1;
+    return true;
+}
+
+Rect DrawListExecutor::CommandBounds(const DrawList& list, std::size_t begin, std::size_t end) const {
+    const auto& commands = list.Commands();
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (std::size_t c = begin; c < end; ++c) {
+        const DrawList::Command& command = commands[c];
+        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            const DrawVertex& v = vertices[indices[i]];
+            x0 = std::min(x0, v.x);
+            y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x);
+            y1 = std::max(y1, v.y);
+        }
+    }
+    return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawListExecutor::GatherRange(const DrawList& list, std::size_t begin, std::size_t end) {
+    m_Range.clear();
+    for (std::size_t c = begin; c < end; ++c) {
+        m_Range.push_back(c);
+    }
+    Gather(list);
+}
+
+void DrawListExecutor::Gather(const DrawList& list) {
     using namespace DrawListExecutorDetail;
     const auto& commands = list.Commands();
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     m_Parts.clear();
     m_Batches.clear();
-    for (std::size_t c = begin; c < end; ++c) {
+    for (const std::size_t c : m_Range) {
         const DrawList::Command& command = commands[c];
         if (command.indexCount == 0) {
             continue;

@@ -11,7 +11,8 @@ namespace Engine {
 
 /// Plays a draw list on the GPU through the view already set: merges triangles of one state into one draw call
 /// when nothing drawn between them overlaps, turns clips into scissors and masks into stencil masks, and turns UVs
-/// to the GPU's rows. Its buffers are kept, so that a steady frame allocates nothing.
+/// to the GPU's rows. Masks side by side whose contents keep clear of each other's shapes share one stencil pass.
+/// Its buffers are kept, so that a steady frame allocates nothing.
 class DrawListExecutor {
 public:
     /// How many earlier batches a batch looks back through for one of its state.
@@ -35,10 +36,32 @@ private:
         int tail = -1;
     };
 
-    void Gather(const DrawList& list, std::size_t begin, std::size_t end);
+    /// A mask with nothing inside but triangles: its shape is commands [begin, endShape), its content
+    /// (endShape, pop); `pop` is the index of its PopMask.
+    struct MaskGroup {
+        std::size_t begin = 0;
+        std::size_t endShape = 0;
+        std::size_t pop = 0;
+        Rect shape;
+        Rect content;
+    };
+
+    /// Draws the run of side-by-side masks that starts at `begin` in one stencil pass; false (nothing drawn) when
+    /// fewer than two masks there can share one. `next` is the command after the run.
+    bool ExecuteMaskRun(const DrawList& list, std::size_t begin, Platform::Gpu& gpu, std::size_t& next);
+    bool ReadMaskGroup(const DrawList& list, std::size_t begin, MaskGroup& group) const;
+    Rect CommandBounds(const DrawList& list, std::size_t begin, std::size_t end) const;
+    /// Batches the triangle commands listed in `m_Range`.
+    void Gather(const DrawList& list);
+    void GatherRange(const DrawList& list, std::size_t begin, std::size_t end);
     void Submit(const DrawList& list, Platform::Gpu& gpu);
     void ApplyMaterial(const MaterialRef& material, Platform::Gpu& gpu);
 
+    std::vector<std::size_t> m_Range;
+    std::vector<MaskGroup> m_MaskRun;
+    /// Triangles between the masks of a run, drawn after it; the first `m_BetweenCount` lie inside the run.
+    std::vector<std::size_t> m_Between;
+    std::size_t m_BetweenCount = 0;
     std::vector<Part> m_Parts;
     std::vector<Batch> m_Batches;
     std::vector<Platform::Vertex> m_Vertices;

@@ -18,9 +18,7 @@ namespace Engine {
 namespace SpriteAtlasDetail {
 
 constexpr int BORDER_SIDES = 4;
-constexpr int CACHE_VERSION = 2;
-/// The folder of the sprites that nearly every screen shows.
-constexpr std::string_view SHARED_GROUP = "ui/";
+constexpr int CACHE_VERSION = 3;
 
 } // namespace SpriteAtlasDetail
 
@@ -88,6 +86,16 @@ bool SpriteAtlasLibrary::ReadDescription(const AssetPaths& paths, const Source& 
     return true;
 }
 
+int SpriteAtlasLibrary::GroupOf(std::string_view name) const {
+    const auto& groups = m_Settings.firstGroups;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (name.starts_with(groups[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(groups.size());
+}
+
 std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
                                          const std::vector<AtlasItemSize>& sizes) const {
     const AtlasPackSettings& packing = m_Settings.packing;
@@ -102,8 +110,8 @@ std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
         std::error_code error;
         const auto bytes = std::filesystem::file_size(sources[i].file, error);
         const auto changed = std::filesystem::last_write_time(sources[i].file, error).time_since_epoch().count();
-        key << sources[i].name << ' ' << sizes[i].width << 'x' << sizes[i].height << ' ' << bytes << ' ' << changed
-            << '\n';
+        key << sources[i].name << ' ' << sizes[i].width << 'x' << sizes[i].height << ' ' << sizes[i].group << ' '
+            << bytes << ' ' << changed << '\n';
     }
     return key.str();
 }
@@ -158,9 +166,7 @@ bool SpriteAtlasLibrary::Load(const AssetPaths& paths, TextureStore& store) {
             ok = false;
             continue;
         }
-        // The shared interface sprites appear on almost every screen, so they are packed first, together.
-        const bool shared = source.name.starts_with(SpriteAtlasDetail::SHARED_GROUP);
-        sizes.push_back({size->width, size->height, shared ? 0 : 1});
+        sizes.push_back({size->width, size->height, GroupOf(source.name)});
         sources.push_back(std::move(source));
     }
     const AtlasLayout layout = PackAtlas(sizes, m_Settings.packing);

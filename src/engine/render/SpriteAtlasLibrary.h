@@ -23,6 +23,9 @@ struct SpriteAtlasSettings {
     bool pixels = true;
     /// A folder (in the build tree) where composed pages are kept for the next start; empty keeps none.
     std::filesystem::path cacheFolder;
+    /// Folders of sprites that most screens show ("ui/"), packed first and in this order, so that they share the
+    /// first page and draw together.
+    std::vector<std::string> firstGroups;
 };
 
 /// Every PNG under Sprites/ of the asset folders, packed into atlas pages with premultiplied alpha and mipmaps,
@@ -59,6 +62,8 @@ private:
     bool ReadDescription(const AssetPaths& paths, const Source& source, Sprite& sprite) const;
     /// What the pages are made from, to tell whether the cached ones still hold.
     std::string CacheKey(const std::vector<Source>& sources, const std::vector<AtlasItemSize>& sizes) const;
+    /// The packing group of a sprite: the index of its first group, or after them all.
+    int GroupOf(std::string_view name) const;
     /// The composed pages: from the cache, or decoded (and then cached). Clears `ok` when a picture cannot be read.
     std::vector<Platform::Image> MakePages(const std::vector<Source>& sources, const std::vector<AtlasItemSize>& sizes,
                                            const AtlasLayout& layout, bool& ok) const;

@@ -47,6 +47,8 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     }
     host.assets = Engine::AssetPaths::ForProgram(std::filesystem::canonical("/proc/self/exe").parent_path());
     host.icon = WINDOW_ICON;
+    // The interface and the board draw on nearly every frame; on one page they batch together.
+    host.firstSpriteGroups = {"ui/", "pieces/", "level/", "effects/", "skins/"};
     m_Host = std::make_unique<Engine::Host>(std::move(host));
     m_Device = std::make_unique<Platform::DesktopDeviceInfo>(
         [locale = m_Options.locale](const char* name) -> std::optional<std::string> {

@@ -19,7 +19,9 @@
 #include "platform/image/Png.h"
 #include "platform/log/Log.h"
 #include "platform/store/PreferenceStore.h"
+#include "puzzle/levels/EGameMode.h"
 #include "shell/driver/DriverReport.h"
+#include "shell/driver/GameEntry.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -426,6 +428,25 @@ std::string DriveSession::Execute(std::string_view line) {
             return Error("open takes a panel name");
         }
         return Open(words[1]);
+    }
+    if (command == "play") {
+        // A shortcut to a level, as a play button would start it, for looking at levels not yet reached.
+        std::optional<EGameMode> mode;
+        for (const auto& [name, value] : Engine::EnumNames<EGameMode>::Names) {
+            if (words.size() == 3 && name == words[1] && value != EGameMode::Any) {
+                mode = value;
+            }
+        }
+        const auto level = number(2);
+        if (!mode || !level || *level < 1) {
+            return Error("play takes a mode (Level, Hard, TimeChallenge, TapChallenge) and a level number");
+        }
+        const auto data =
+            std::make_shared<OrvelGameData>(*mode, GameEntry::GameIdOf(*mode), static_cast<int>(*level), 0);
+        if (!GameEntry::EnterGame(*this, data)) {
+            return Error("the level never took taps");
+        }
+        return "{}";
     }
     if (command == "quit") {
         Quit();

@@ -87,5 +87,51 @@ TEST_F(MaskBesideTest, SectorWipesRoundItsCentreAsItsObjectStretchesAlongY) {
     EXPECT_EQ(At(16, 4), BLACK) << "north of the centre lies outside the sector";
 }
 
+/// Three columns, each a fill shown inside its own mask over the bottom part of the column, as fluid runs in
+/// neighbouring tubes. Side by side they share one stencil pass; a fill that reaches into a neighbour's mask keeps
+/// its own pass and still shows only inside its mask.
+class MaskRunTest : public GlRenderTest {};
+
+TEST_F(MaskRunTest, MasksSideBySideShareAStencilPassAndStillClipEachFill) {
+    for (const bool wideFirstFill : {false, true}) {
+        SCOPED_TRACE(wideFirstFill ? "the first fill reaches into the second mask" : "each fill in its column");
+        m_Scene = std::make_unique<RenderScene>(*SharedGpu(), SharedWindow());
+        RenderScene& scene = Scene();
+        RenderTexture& target = scene.AddTarget(32, 32);
+        scene.AddCamera({0, 0}, 16, BLACK, &target);
+        const Sprite& white = scene.Solid(WHITE);
+        const struct {
+            float x;
+            Platform::Rgba8 colour;
+            float maskHeight;
+            float fillWidth;
+        } columns[] = {{-12, RED, 16, 8}, {0, GREEN, 8, 4}, {12, BLUE, 32, 8}};
+        for (const auto& column : columns) {
+            Object& group = scene.Runtime().CreateObject("Column");
+            // The second fill covers only the right half of its mask, leaving room to see the first one there.
+            const float width = wideFirstFill && column.x < 0 ? 24.0f : column.fillWidth;
+            const float fillX = wideFirstFill && column.x < 0 ? column.x + 8 : column.x + (8 - column.fillWidth) / 2;
+            scene.AddSprite(scene.Solid(column.colour), {fillX, 0}, {width, 32}, 1, &group)
+                .SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+            Object& maskObject = scene.Runtime().CreateObject("Mask", &group);
+            maskObject.SetLocalPosition({column.x, -16 + column.maskHeight / 2, 0});
+            SpriteMask& mask = maskObject.AddComponent<SpriteMask>();
+            mask.SetSprite(&white);
+            mask.SetSize({8, column.maskHeight});
+        }
+        scene.Frame();
+        EXPECT_EQ(PixelAt(target, 4, 28), RED);
+        EXPECT_EQ(PixelAt(target, 4, 8), BLACK) << "above the first mask";
+        EXPECT_EQ(PixelAt(target, 18, 30), GREEN);
+        EXPECT_EQ(PixelAt(target, 13, 30), BLACK) << "inside the second mask, the first fill stays out";
+        EXPECT_EQ(PixelAt(target, 16, 20), BLACK) << "above the second mask, where the wide fill also lies";
+        EXPECT_EQ(PixelAt(target, 28, 2), BLUE);
+        if (!wideFirstFill) {
+            // One pass: the shapes, three fills, and the stencil's reset; three passes would take nine calls.
+            EXPECT_LE(scene.Renderer().DrawCallCount(), 5);
+        }
+    }
+}
+
 } // namespace MaskInteractionTests
 } // namespace Engine

@@ -37,7 +37,8 @@ protected:
         return renderer;
     }
 
-    SpriteAtlasLibrary m_Library;
+    /// The interface's sprites packed first, as the game packs them.
+    SpriteAtlasLibrary m_Library{SpriteAtlasSettings{.firstGroups = {"ui/"}}};
 };
 
 TEST_F(AtlasSceneTest, ASpriteAtOnePixelAPixelShowsItsPictureExactly) {
