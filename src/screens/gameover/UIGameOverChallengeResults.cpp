@@ -33,7 +33,11 @@ void UIGameOverTimeChallenge::DescribeFields(Engine::Fields& fields) {
 }
 
 int UIGameOverTimeChallenge::SecondsUsed(float maxTime, float timeLeft) {
-    return std::max(0, static_cast<int>(std::ceil(maxTime - timeLeft)));
+    if (maxTime <= 0) {
+        return 0;
+    }
+    // A clock that ran out stands a frame below zero; the level took its whole limit, not a second more.
+    return std::max(0, static_cast<int>(std::ceil(maxTime - std::clamp(timeLeft, 0.0f, maxTime))));
 }
 
 void UIGameOverTimeChallenge::Initialize() {

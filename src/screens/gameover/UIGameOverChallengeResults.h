@@ -29,7 +29,8 @@ public:
 
     void DescribeFields(Engine::Fields& fields) override;
 
-    /// The whole seconds shown for a level of `maxTime` seconds finished with `timeLeft` left: rounded up.
+    /// The whole seconds shown for a level of `maxTime` seconds finished with `timeLeft` left: rounded up, at most
+    /// the limit.
     static int SecondsUsed(float maxTime, float timeLeft);
 
 protected:

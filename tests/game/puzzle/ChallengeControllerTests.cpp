@@ -70,6 +70,7 @@ TEST(ChallengeRules, PanelsShowTimeAndTapsInRange) {
     EXPECT_FLOAT_EQ(UIOrvelGameTapChallengePanel::TapsLeftFill(70, 62), 0);
     EXPECT_EQ(UIGameOverTimeChallenge::SecondsUsed(60, 12.3f), 48);
     EXPECT_EQ(UIGameOverTimeChallenge::SecondsUsed(60, 60), 0);
+    EXPECT_EQ(UIGameOverTimeChallenge::SecondsUsed(59, -0.02f), 59) << "a clock run out took the whole limit";
 }
 
 /// A runtime with the app object over a store in memory and the two challenge controllers over a one-level
