@@ -2,6 +2,7 @@
 
 #include "puzzle/levels/OrvelLevelLoader.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
+#include "screens/countdown/UITimeChallengeCountdown.h"
 #include "shell/games/OrvelGame.h"
 #include "ui/panels/UIManager.h"
 
@@ -49,10 +50,18 @@ void OrvelChallengeController::InitializePanelAdditional() {
 }
 
 void OrvelChallengeController::UnInitializePanelAdditional() {
+    // The count of an extra attempt calls back into this controller: it ends before the controller goes.
+    if (UIManager* ui = UIManager::Existing()) {
+        if (auto* countdown = ui->GetPanel<UITimeChallengeCountdown>(PanelID::TimeChallengeCountdownPanel)) {
+            countdown->Kill();
+        }
+    }
     UIAdditionalAttemptPopup* popup = m_UIAdditionalAttemptPopup.Get();
     if (popup == nullptr) {
         return;
     }
+    popup->OnWatchedRvFail.RemoveListener({this, &OrvelChallengeController::HandleAttemptDeclined});
+    popup->OnClosePopup.RemoveListener({this, &OrvelChallengeController::HandleAttemptDeclined});
     m_UIAdditionalAttemptPopup.Reset();
     popup->UnInitialize();
     popup->Close();
