@@ -8,7 +8,7 @@
 namespace Orvel {
 namespace {
 
-constexpr double CHALLENGE_STEP_SECONDS = 0.1;
+constexpr double CHALLENGE_STEP_SECONDS = 0.25;
 /// The level buttons that a challenge menu shows at once; later levels are scrolled up into view.
 constexpr std::size_t CHALLENGE_BUTTONS_IN_VIEW = 20;
 constexpr double CHALLENGE_RESOLVE_SECONDS = 8;

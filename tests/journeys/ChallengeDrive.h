@@ -33,7 +33,7 @@ public:
     static nlohmann::json FindButton(const nlohmann::json& look, const std::string& panel, const std::string& name);
     /// Waits up to `seconds` for the control and taps it; false when it never showed.
     bool Press(const std::string& panel, const std::string& name, double seconds = 10);
-    /// Waits up to `seconds`, a tenth of a second at a time, until `ready` holds for a look; the last look.
+    /// Waits up to `seconds`, a quarter of a second at a time, until `ready` holds for a look; the last look.
     nlohmann::json WaitUntil(const std::function<bool(const nlohmann::json&)>& ready, double seconds);
     static bool HasPanel(const nlohmann::json& look, const std::string& panel);
 
