@@ -4,6 +4,7 @@
 #include "puzzle/assembly/PipePooler.h"
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/controllers/OrvelGameController_Challenge.h"
+#include "puzzle/controllers/OrvelGameController_Hard.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
 #include "puzzle/controllers/OrvelGameController_TapChallenge.h"
 #include "puzzle/effects/OrvelVibration.h"
@@ -39,6 +40,9 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     // The challenges' level controllers
     registry.Register<OrvelGameController_Challenge>("OrvelGameController_Challenge");
     registry.Register<OrvelGameController_TapChallenge>("OrvelGameController_TapChallenge");
+
+    // The hard mode
+    registry.Register<OrvelGameController_Hard>("OrvelGameController_Hard");
 
     // Effects and the camera
     registry.Register<OrvelVibration>("OrvelVibration");

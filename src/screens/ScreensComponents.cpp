@@ -1,6 +1,13 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "screens/avatar/AvatarBookmarks.h"
+#include "screens/avatar/AvatarEditorPanel.h"
+#include "screens/avatar/AvatarSwatches.h"
+#include "screens/avatar/UIAvatarEditor.h"
+#include "screens/avatar/UIAvatarLook.h"
+#include "screens/avatar/UIAvatarOutfitListController.h"
+#include "screens/avatar/UIItemOutfit.h"
 #include "screens/challenges/UIChallengeInfoPanel.h"
 #include "screens/charges/UIAdditionalAttemptPopup.h"
 #include "screens/charges/UIChargesRewardPanel.h"
@@ -31,6 +38,13 @@
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
 #include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/quests/OrvelQuestViewComponent.h"
+#include "screens/quests/QuestNotification.h"
+#include "screens/quests/UINotificationPanel.h"
+#include "screens/quests/UIProgressStepController.h"
+#include "screens/quests/UIQuestsPanel.h"
+#include "screens/quests/idle/TovuActiveTaskView.h"
+#include "screens/quests/idle/UOrvelaseQuestTaskView.h"
 #include "screens/rewards/SpinningWheelPanel.h"
 #include "screens/rewards/UIGoldInstantPopup.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
@@ -106,10 +120,46 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// The hub's quests page with its views and progress marks, and the in-game notice panel with its card.
+void RegisterQuestScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIQuestsPanel>("UIQuestsPanel");
+    registry.Register<OrvelQuestViewComponent>("OrvelQuestViewComponent");
+    registry.Register<UIProgressStepController>("UIProgressStepController");
+    registry.Register<UINotificationPanel>("UINotificationPanel");
+    registry.Register<QuestNotification>("QuestNotification");
+    registry.Register<TovuActiveTaskView>("TovuActiveTaskView");
+    registry.Register<UOrvelaseQuestTaskView>("UOrvelaseQuestTaskView");
+    registry.Register<UIQuestView>("UIQuestView");
+}
+
+} // namespace
+
+namespace {
+
+/// The avatar editor with its part editor, selection lists and outfits, and the avatar picture.
+void RegisterAvatarScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIAvatarEditor>("UIAvatarEditor");
+    registry.Register<AvatarEditorPanel>("AvatarEditorPanel");
+    registry.Register<UIAvatarLook>("UIAvatarLook");
+    registry.Register<UISelectItem>("UISelectItem");
+    registry.Register<UISelectBoxController>("UISelectBoxController");
+    registry.Register<UIAvatarFilterItem>("UIAvatarFilterItem");
+    registry.Register<UIAvatarItemFilterController>("UIAvatarItemFilterController");
+    registry.Register<UIAvatarItemColor>("UIAvatarItemColor");
+    registry.Register<UIAvatarColorController>("UIAvatarColorController");
+    registry.Register<UIItemOutfit>("UIItemOutfit");
+    registry.Register<UIAvatarOutfitListController>("UIAvatarOutfitListController");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
     RegisterHubScreens(registry);
+    RegisterQuestScreens(registry);
 
     // Mirelda's panels: the tutorial dialog and shadow, the short praise, the level-start countdown.
     registry.Register<UITutorialDialog>("UITutorialDialog");
@@ -129,6 +179,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterRewardScreens(registry);
     RegisterChallengeScreens(registry);
     RegisterLevelScreens(registry);
+    RegisterAvatarScreens(registry);
 }
 
 } // namespace Orvel

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +19,8 @@ class FirstRunJourney : public ::testing::Test {
 protected:
     FirstRunJourney() {
         profile = std::filesystem::path(::testing::TempDir()) /
-                  ("journey_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("journey_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(profile);
     }
     ~FirstRunJourney() override {
@@ -151,7 +153,8 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
 
 // A new player taps through the hub: each section button slides to its page, the challenge page opens both
 // challenge menus and the game page the level menu, each over the hub, and their back buttons return to the game
-// page. The pages of the shop, the quests and the profile are still to come, so those sections show no page.
+// page. The pages of the shop and the profile are still to come, and a new player's quests have nothing to claim
+// yet, so those sections show no button of a page.
 TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
     Start();
     // A player past the hub's tutorial, which would otherwise keep the sections locked at first.

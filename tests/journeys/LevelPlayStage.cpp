@@ -1,6 +1,7 @@
 #include "journeys/LevelPlayStage.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -12,8 +13,10 @@
 
 namespace Orvel {
 
+// The profile is named by the process too: several runs of the tests may share one temporary folder.
 LevelPlayStage::LevelPlayStage(const std::string& name, const std::string& remote)
-    : m_Profile(std::filesystem::path(::testing::TempDir()) / ("levelplay_" + name)), m_Remote(remote) {
+    : m_Profile(std::filesystem::path(::testing::TempDir()) / ("levelplay_" + name + "_" + std::to_string(getpid()))),
+      m_Remote(remote) {
     std::filesystem::remove_all(m_Profile);
 }
 

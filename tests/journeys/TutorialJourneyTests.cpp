@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -40,7 +41,8 @@ int LockedSections() {
 // takes the dialog and the level's flowchart away; a restarted level has one flowchart again; the sections open at
 // levels 3 and 6. After a quit, the next run has the hub tutorial no more: nothing locked, nothing dimmed.
 TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
-    const std::filesystem::path kept = std::filesystem::path(::testing::TempDir()) / "tutorial_journey_kept";
+    const std::filesystem::path kept =
+        std::filesystem::path(::testing::TempDir()) / ("tutorial_journey_kept_" + std::to_string(getpid()));
     std::filesystem::remove_all(kept);
     {
         LevelPlayStage play("tutorial_journey");
@@ -77,9 +79,9 @@ TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
         EXPECT_EQ(LockedSections(), 0);
 
         play.Driver().Key("back");
-        play.Wait(10);
+        play.Wait(20);
         EXPECT_EQ(TutorialState(), StateNumber(ApplicationStateId::MainHub));
-        EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog)) << "the hub's message puts itself away";
+        EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog)) << "the hub's messages put themselves away in turn";
         EXPECT_FALSE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
         play.Driver().Execute("quit");
         std::filesystem::copy(play.Session().Options().profile.value(), kept, std::filesystem::copy_options::recursive);

@@ -25,6 +25,8 @@ constexpr int BENCH_FRAMES_PER_TAP = 15;
 /// Frames measured after the last tap, while the exits fill and the level is won.
 constexpr int BENCH_FRAMES_AFTER_PLAY = 180;
 constexpr int BENCH_IDLE_FRAMES = 240;
+/// Game time between two builds: in play the won scroll and the camera's move between levels take longer.
+constexpr double BENCH_SECONDS_BETWEEN_BUILDS = 1.0;
 
 double BenchThreadCpuMs() {
     timespec now{};
@@ -125,11 +127,11 @@ bool BoardBenchmark::Run(int level, BoardFigures& figures, std::string& error) {
         OrvelGame& game = *OrvelApp::Instance().GetGameInstancesManager().ActiveGameInstance;
         Controller().CloseEndOfLevelPanels();
         game.ProceedToNextLevel(level, 0);
-        const auto start = std::chrono::steady_clock::now();
+        // CPU time of this thread, so that other work on the machine does not count.
+        const double start = BenchThreadCpuMs();
         Controller().StartNewGame(true);
-        figures.assemblyMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        m_Driver.Wait(DriveSession::FRAME_SECONDS);
+        figures.assemblyMs.push_back(BenchThreadCpuMs() - start);
+        m_Driver.Wait(BENCH_SECONDS_BETWEEN_BUILDS);
     }
     if (!StartLevel(level)) {
         error = "the level never took taps";

@@ -25,8 +25,8 @@ struct BoardFigures {
     int level = 0;
     int pieces = 0;
     int solutionTaps = 0;
-    /// Building the stage from its record: the record read, the pieces taken from their pools and placed, the board
-    /// registered and the fewest taps counted.
+    /// CPU time of building the stage from its record: the record read, the pieces taken from their pools and placed,
+    /// the board registered and the fewest taps counted.
     std::vector<double> assemblyMs;
     /// Frames of play with nothing drawn: the game's update alone.
     FrameFigures updateOnly;

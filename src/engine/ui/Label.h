@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Fields.h"
 #include "engine/text/TextBlock.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSource.h"
+#include "engine/ui/TextTarget.h"
 #include "engine/ui/UiAlignment.h"
 #include "engine/ui/UiTextService.h"
 
@@ -16,7 +18,7 @@ namespace Engine {
 /// Text in its object's rectangle, drawn from the shared glyph atlas at the size it is shown on screen, so it stays
 /// sharp at any window size. Markup can be turned off for text that players type. It wraps at words and, with best
 /// fit, shrinks until it fits, never below the readable size. It offers its laid-out size to layout groups.
-class Label : public Graphic, public LayoutSource {
+class Label : public Graphic, public LayoutSource, public ITextTarget {
 public:
     /// Shrinking text stops here: nothing on screen is smaller.
     static constexpr float MIN_READABLE_SIZE = 34;
@@ -28,6 +30,11 @@ public:
     /// Whether tags such as <color> and <b> are read (true) or shown as typed.
     bool RichTextEnabled() const { return m_RichText; }
     void SetRichText(bool enabled) { m_RichText = enabled; }
+    /// Text handed over by a control (an input field's typed text): shown as it stands, markup turned off.
+    void SetPlainText(std::string text) override {
+        m_RichText = false;
+        m_Text = std::move(text);
+    }
     const std::string& FontFamily() const { return m_Font.value; }
     void SetFontFamily(std::string family) { m_Font.value = std::move(family); }
     /// The weight of the text; Bold set alone means FontWeight::Bold.

@@ -12,14 +12,17 @@ Notification Notification::ConvertQuestToNotification(ZarnTools::Quest& quest) {
     notice.Quest = &quest;
     const QuestDefinition& data = *quest.QuestData;
     if (!data.Tasks.empty() && data.Tasks.front()) {
-        const TaskDefinition& task = *data.Tasks.front();
-        notice.ContentText = Engine::FormatText(QuestsGenerator::Localized(task.DescriptionKey), task.GetTaskTarget());
+        notice.ContentText = TaskText(*data.Tasks.front());
     }
     notice.TitleKey = data.TitleKey;
     notice.ColorBgc = data.Decoration().ForegroundColor;
     notice.SpriteScroll = data.Decoration().Icon;
     notice.Reward = data.RewardDefinition;
     return notice;
+}
+
+std::string Notification::TaskText(const TaskDefinition& task) {
+    return Engine::FormatText(QuestsGenerator::Localized(task.DescriptionKey), task.GetTaskTarget());
 }
 
 Notification Notification::ConvertAchievementToNotification(const FinderAchievementReferences& achievement) {

@@ -13,6 +13,7 @@ class Quest;
 namespace Orvel {
 
 struct FinderAchievementReferences;
+class TaskDefinition;
 
 /// The content of one queued notice: a finished quest or a reached achievement goal.
 struct Notification {
@@ -28,6 +29,8 @@ struct Notification {
     ZarnTools::Quest* Quest = nullptr;
 
     static Notification ConvertQuestToNotification(ZarnTools::Quest& quest);
+    /// What a task asks, in the player's language, with its target filled in.
+    static std::string TaskText(const TaskDefinition& task);
     static Notification ConvertAchievementToNotification(const FinderAchievementReferences& achievement);
 };
 

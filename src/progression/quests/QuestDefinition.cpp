@@ -20,6 +20,7 @@ std::unique_ptr<QuestDefinition> QuestDefinition::Clone() const {
     copy->DurationHours = DurationHours;
     copy->CooldownHours = CooldownHours;
     copy->CompletedDate = CompletedDate;
+    copy->StartDate = StartDate;
     for (const auto& task : Tasks) {
         copy->Tasks.push_back(task ? task->CreateCopy() : nullptr);
     }

@@ -28,7 +28,7 @@ struct QuestItemDecoration {
 /// One quest: designer data in the registry, and the stored state of a running or completed quest.
 class QuestDefinition {
 public:
-    QuestDefinition() : CompletedDate(RecordDate::MinValue()) {}
+    QuestDefinition() : CompletedDate(RecordDate::MinValue()), StartDate(RecordDate::MinValue()) {}
     virtual ~QuestDefinition() = default;
     QuestDefinition(const QuestDefinition&) = delete;
     QuestDefinition& operator=(const QuestDefinition&) = delete;
@@ -48,6 +48,9 @@ public:
     float CooldownHours = 0.0F;
     /// When the collection of the reward was processed; the earliest moment until then.
     Engine::DateTime CompletedDate;
+    /// When the quest was started, so that a time limit keeps running across restarts; the earliest moment for
+    /// a record written before it was kept.
+    Engine::DateTime StartDate;
 
     const QuestItemDecoration& Decoration() const { return questItemDecoration; }
 

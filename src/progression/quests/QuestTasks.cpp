@@ -1,5 +1,6 @@
 #include "progression/quests/QuestTasks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,8 +21,9 @@ float Number(const std::string& text) {
     return error == std::errc() && stop == end && std::isfinite(value) ? value : 0.0F;
 }
 
+/// Progress is a share: never below 0 (a statistic that went down), never above 1, and 0 for what is no number.
 float Capped(float progress) {
-    return progress >= 1.0F ? 1.0F : progress;
+    return std::isnan(progress) ? 0.0F : std::clamp(progress, 0.0F, 1.0F);
 }
 
 } // namespace QuestTaskNumbers

@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "progression/quests/QuestUtils.h"
+#include "progression/records/RecordDate.h"
 #include "progression/records/StoredDocument.h"
 #include "toolkit/core/ToolkitServices.h"
 #include "toolkit/save/SaveManager.h"
@@ -95,9 +96,10 @@ void QuestsManager::LoadLocal() {
         copy->IsRewardCollected = record->IsDone && record->IsRewardCollected;
         std::unique_ptr<Quest> quest = QuestUtils::CreateQuest(*copy, m_Context);
         quest->NotificationSent = copy->IsRewardCollected;
-        // The record keeps no start, so a time limit runs again from the moment the quest is restored.
-        quest->QuestStartTime = now;
-        quest->ExpirationDate = QuestUtils::AddHours(now, quest->QuestData->DurationHours);
+        // A record of an older build keeps no start; its time limit runs again from the moment it is restored.
+        quest->QuestStartTime = record->StartDate == RecordDate::MinValue() ? now : record->StartDate;
+        quest->QuestData->StartDate = quest->QuestStartTime;
+        quest->ExpirationDate = QuestUtils::AddHours(quest->QuestStartTime, quest->QuestData->DurationHours);
         m_ActiveQuests.push_back(std::move(quest));
     }
 }
@@ -188,6 +190,7 @@ QuestsManager::Quest* QuestsManager::StartQuest(int questID) {
     m_ActiveQuests.push_back(std::move(owned));
     quest->NotificationSent = false;
     quest->QuestStartTime = m_Context.Clock.UtcNow();
+    quest->QuestData->StartDate = quest->QuestStartTime;
     quest->ExpirationDate = QuestUtils::AddHours(quest->QuestStartTime, quest->QuestData->DurationHours);
     OnQuestStarted.Invoke(*quest);
     return quest;
@@ -201,16 +204,23 @@ void QuestsManager::SetQuestRewardClaimed(Quest* quest) {
     OnQuestRewardClaimed.Invoke(*quest);
 }
 
-bool QuestsManager::ClaimQuestReward(Quest* quest) {
-    const bool active = std::any_of(m_ActiveQuests.begin(), m_ActiveQuests.end(),
-                                    [quest](const std::unique_ptr<Quest>& held) { return held.get() == quest; });
-    if (!active || !quest->QuestData->IsDone || quest->QuestData->IsRewardCollected) {
+bool QuestsManager::IsActive(const Quest* quest) const {
+    return quest != nullptr && std::any_of(m_ActiveQuests.begin(), m_ActiveQuests.end(),
+                                           [quest](const std::unique_ptr<Quest>& held) { return held.get() == quest; });
+}
+
+bool QuestsManager::IsClaimable(const Quest* quest) const {
+    return IsActive(quest) && quest->QuestData->IsDone && !quest->QuestData->IsRewardCollected;
+}
+
+bool QuestsManager::ClaimQuestReward(Quest* quest, const RewardPayer& pay) {
+    if (!IsClaimable(quest)) {
         return false;
     }
     SetQuestRewardClaimed(quest);
     SaveLocal();
-    if (m_RewardPayer) {
-        m_RewardPayer(quest->QuestData->RewardDefinition);
+    if (pay) {
+        pay(quest->QuestData->RewardDefinition);
     }
     return true;
 }

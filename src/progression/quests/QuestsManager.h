@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view QuestVersion = "1";
 
     using Quest = ZarnTools::Quest;
+    using RewardPayer = std::function<void(const RewardDefinition&)>;
 
     ZarnTools::Event<Quest&> OnQuestStarted;
     /// Once per quest object, when its tasks are all complete.
@@ -58,9 +59,21 @@ public:
     void SetQuestRewardClaimed(Quest* quest);
     /// The one way to pay a quest's reward: only a done quest whose reward is not yet collected is paid. The quests
     /// are stored as collected before the reward is paid, so no restart can offer the same reward again.
-    bool ClaimQuestReward(Quest* quest);
+    bool ClaimQuestReward(Quest* quest) { return ClaimQuestReward(quest, m_RewardPayer); }
+    /// The same, with `pay` paying in place of the app's payer (the quest reward panel, which grants what it shows).
+    bool ClaimQuestReward(Quest* quest, const RewardPayer& pay);
+    /// Whether a claim would pay: the quest is active, done and its reward not yet collected. Only the address is
+    /// looked at until the quest is found active, so a quest that has already left may be asked about.
+    bool IsClaimable(const Quest* quest) const;
+    bool IsActive(const Quest* quest) const;
     /// Pays a reward to the player; the app gives it before `Initialize`.
-    void SetRewardPayer(std::function<void(const RewardDefinition&)> payer) { m_RewardPayer = std::move(payer); }
+    void SetRewardPayer(RewardPayer payer) { m_RewardPayer = std::move(payer); }
+    /// Pays through the app's payer.
+    void PayReward(const RewardDefinition& reward) const {
+        if (m_RewardPayer) {
+            m_RewardPayer(reward);
+        }
+    }
 
     Quest* GetMainActiveQuest() const { return m_ActiveQuests.empty() ? nullptr : m_ActiveQuests.front().get(); }
     std::vector<Quest*> GetAllActiveQuests() const { return View(m_ActiveQuests); }
@@ -90,7 +103,7 @@ private:
     std::vector<std::unique_ptr<Quest>> m_CompletedQuests;
     std::vector<std::unique_ptr<Quest>> m_ActiveQuests;
     std::vector<CurrencyRewardDefinition> m_Rewards;
-    std::function<void(const RewardDefinition&)> m_RewardPayer;
+    RewardPayer m_RewardPayer;
     bool m_QuestsEnabled = true;
     bool m_Ticking = false;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "progression/quests/QuestDefinition.h"
@@ -28,13 +29,39 @@ float ReadNumber(const Json& object, const char* name, float fallback) {
     return static_cast<float>(number);
 }
 
+/// A date member; absent is the earliest moment, text that is not a date is wrong.
+Engine::DateTime ReadDate(const Json& object, const char* name) {
+    const std::optional<std::string> text = RecordJson::ReadText(object, name);
+    if (!text) {
+        return RecordDate::MinValue();
+    }
+    const std::optional<Engine::DateTime> moment = RecordDate::Parse(*text);
+    if (!moment) {
+        throw WrongKind(name);
+    }
+    return *moment;
+}
+
+/// A task's progress, always within 0 and 1 whatever the stored number says.
+float ReadProgress(const Json& object) {
+    const Json* value = RecordJson::Member(object, "Progress");
+    if (value == nullptr) {
+        return 0.0F;
+    }
+    if (!value->is_number()) {
+        throw WrongKind("Progress");
+    }
+    return static_cast<float>(std::clamp(value->get<double>(), 0.0, 1.0));
+}
+
 std::string ReadDigits(const Json& object, const char* name) {
     return RecordJson::ReadText(object, name).value_or("");
 }
 
 Json TaskToJson(const TaskDefinition& task) {
     Json json = Json::object();
-    json["Progress"] = task.Progress;
+    // A number that JSON cannot hold would make the whole document unreadable.
+    json["Progress"] = std::isfinite(task.Progress) ? std::clamp(task.Progress, 0.0F, 1.0F) : 0.0F;
     json["Type"] = static_cast<int>(task.Type);
     if (const auto* currency = dynamic_cast<const CollectCurrencyTaskDefinition*>(&task)) {
         json["CurrentCurrencyAmount"] = currency->CurrentCurrencyAmount;
@@ -52,7 +79,7 @@ Json TaskToJson(const TaskDefinition& task) {
 
 std::unique_ptr<TaskDefinition> ReadTask(const Json& json) {
     std::unique_ptr<TaskDefinition> task = TaskDefinitionConverter::Create(json);
-    task->Progress = ReadNumber(json, "Progress", 0.0F);
+    task->Progress = ReadProgress(json);
     if (auto* currency = dynamic_cast<CollectCurrencyTaskDefinition*>(task.get())) {
         currency->CurrentCurrencyAmount = ReadDigits(json, "CurrentCurrencyAmount");
     } else if (auto* statistic = dynamic_cast<PlayerStatisticsTaskDefinition*>(task.get())) {
@@ -79,6 +106,7 @@ Json QuestToJson(const QuestDefinition& quest) {
     json["duration"] = quest.DurationHours;
     json["questCooldown"] = quest.CooldownHours;
     json["completedDate"] = RecordDate::ToText(quest.CompletedDate);
+    json["startDate"] = RecordDate::ToText(quest.StartDate);
     return json;
 }
 
@@ -102,14 +130,8 @@ std::unique_ptr<QuestDefinition> ReadQuest(const Json& json) {
     quest->IsTimeLimited = RecordJson::ReadBool(json, "timeLimited");
     quest->DurationHours = ReadNumber(json, "duration", 0.0F);
     quest->CooldownHours = ReadNumber(json, "questCooldown", 0.0F);
-    quest->CompletedDate = RecordDate::MinValue();
-    if (const std::optional<std::string> date = RecordJson::ReadText(json, "completedDate")) {
-        const std::optional<Engine::DateTime> moment = RecordDate::Parse(*date);
-        if (!moment) {
-            throw WrongKind("completedDate");
-        }
-        quest->CompletedDate = *moment;
-    }
+    quest->CompletedDate = ReadDate(json, "completedDate");
+    quest->StartDate = ReadDate(json, "startDate");
     return quest;
 }
 

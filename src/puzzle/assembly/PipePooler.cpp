@@ -54,6 +54,21 @@ PipePoolHolder* PipePooler::SpawnPipe(const PipeInfo& pipeInfo, Engine::Object& 
     return instance;
 }
 
+void PipePooler::OnUpdate() {
+    Restock(RESTOCK_PER_FRAME);
+}
+
+int PipePooler::Restock(int budget) {
+    int made = 0;
+    for (KindPool& entry : m_PipePools) {
+        while (made < budget && entry.type != EPipeType::None &&
+               static_cast<int>(entry.pool->FreeCount()) < MAX_PIPE_COUNT && entry.pool->Restock()) {
+            ++made;
+        }
+    }
+    return made;
+}
+
 void PipePooler::Release(PipePoolHolder& pipe) {
     if (ZarnTools::GenericPool<PipePoolHolder>* pool = GetPoolForPipeType(pipe.PipeTypeHolder())) {
         pipe.GetObject().SetActive(false);

@@ -18,6 +18,9 @@ class PipePoolHolder;
 class PipePooler final : public ZarnTools::GenericInstanceSpawner {
 public:
     static constexpr int MAX_PIPE_COUNT = 25;
+    /// Pieces made per frame to bring the pools back to MAX_PIPE_COUNT once a level has taken from them (each piece
+    /// is used for one level only), so that the next level is built from stock rather than from templates.
+    static constexpr int RESTOCK_PER_FRAME = 3;
 
     void DescribeFields(Engine::Fields& fields) override;
 
@@ -31,6 +34,11 @@ public:
     void Release(PipePoolHolder& pipe);
 
     void SetPipePrefabs(std::vector<Engine::TemplateName> prefabs) { m_PipePrefabs = std::move(prefabs); }
+    /// Makes up to `budget` pieces for the pools that are short of MAX_PIPE_COUNT; the count made.
+    int Restock(int budget);
+
+protected:
+    void OnUpdate() override;
 
 private:
     struct KindPool {

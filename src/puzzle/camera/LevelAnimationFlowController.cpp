@@ -34,7 +34,7 @@ void LevelAnimationFlowController::TweenCameraZoom(float orthSize, float duratio
     if (camera == nullptr) {
         return;
     }
-    const float target = std::clamp(orthSize, minCameraOrthoSize, maxCameraOrthoSize);
+    const float target = std::clamp(orthSize, minCameraOrthoSize, LargestOrthographicSize());
     const Engine::Handle<Engine::Camera> cameraHandle(*camera);
     Engine::Tween& tween = GetRuntime().Tweens().To<float>(
         [cameraHandle] { return cameraHandle.Get() != nullptr ? cameraHandle.Get()->OrthographicSize() : 0.0f; },
@@ -58,7 +58,7 @@ void LevelAnimationFlowController::TweenCameraZoom(float orthSize, float duratio
 
 void LevelAnimationFlowController::ZoomOutCamera(float zoomMultiplier, float duration, Callback onComplete) {
     const Engine::Camera* camera = renderCam.Get();
-    const float current = camera != nullptr ? camera->OrthographicSize() : ZOOM_OUT_ORTO_SIZE;
+    const float current = camera != nullptr ? camera->OrthographicSize() : LargestOrthographicSize();
     TweenCameraZoom(current * zoomMultiplier, duration, std::move(onComplete));
 }
 
@@ -103,11 +103,35 @@ void LevelAnimationFlowController::PlayZoomInCameraToLevel(OrvelManager& loadedL
 void LevelAnimationFlowController::PlayLevelAnimation(Engine::Camera& cam, Callback onComplete) {
     PlayCauldronHideAnimation();
     const Engine::Handle<Engine::Camera> camera(cam);
-    TweenCameraZoom(ZOOM_OUT_ORTO_SIZE, m_ZoomCameraTime, [this, camera, onComplete = std::move(onComplete)] {
+    TweenCameraZoom(LargestOrthographicSize(), m_ZoomCameraTime, [this, camera, onComplete = std::move(onComplete)] {
         const Engine::Camera* cam = camera.Get();
         const Engine::Vec3 at = cam != nullptr ? cam->GetObject().WorldPosition() : Engine::Vec3{};
         MoveCamera({m_NewLevelStartOffset(), at.y, at.z}, m_MoveCameraTime, onComplete);
     });
+}
+
+float LevelAnimationFlowController::LargestOrthographicSize() const {
+    // On a screen taller than about 2000 pixels a view of 700 is narrower than the board in its frame; there the
+    // widest view is the one that shows the whole board across.
+    const Engine::Screen& screen = GetRuntime().GetScreen();
+    const float acrossBoard =
+        FULL_BOARD_VIEW_WIDTH * 0.5f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    return std::max({maxCameraOrthoSize, acrossBoard, SizeBetweenBands(static_cast<float>(BOARD_ROWS))});
+}
+
+void LevelAnimationFlowController::SetReservedScreen(float topPixels, float bottomPixels) {
+    m_ReservedTop = std::max(0.0f, topPixels);
+    m_ReservedBottom = std::max(0.0f, bottomPixels);
+}
+
+float LevelAnimationFlowController::SizeBetweenBands(float rows) const {
+    const auto height = static_cast<float>(GetRuntime().GetScreen().height);
+    const float free = height - m_ReservedTop - m_ReservedBottom;
+    if ((m_ReservedTop <= 0 && m_ReservedBottom <= 0) || free <= 0) {
+        return 0;
+    }
+    // The view's height in world units is twice the size; the free band is its share `free / height` of it.
+    return (rows * PIPE_SIZE + BOARD_FRAME_HEIGHT) * height / (2 * free);
 }
 
 float LevelAnimationFlowController::FittedOrthographicSize(Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos,
@@ -136,10 +160,16 @@ void LevelAnimationFlowController::PlayZoomInCameraToLevel(Engine::Object& level
     const Engine::Vec3 at = cameraObject.WorldPosition();
     cameraObject.SetWorldPosition({0, at.y, at.z});
     levelRoot.SetLocalPosition((bottomLeftPos + topRightPos) * -0.5f);
-    camera->SetOrthographicSize(ZOOM_OUT_ORTO_SIZE);
+    camera->SetOrthographicSize(LargestOrthographicSize());
     const Engine::Screen& screen = GetRuntime().GetScreen();
     DefaultCameraOrthSize = FittedOrthographicSize(bottomLeftPos, topRightPos, static_cast<float>(screen.width),
                                                    static_cast<float>(screen.height), m_MinLevelZoom());
+    // Tall boards also keep clear of the interface above and below them, and sit in the middle of the free band.
+    const float rows = (topRightPos.y - bottomLeftPos.y) / PIPE_SIZE + 1;
+    DefaultCameraOrthSize = std::max(DefaultCameraOrthSize, SizeBetweenBands(rows));
+    const float bandShift =
+        (m_ReservedTop - m_ReservedBottom) * 0.5f * 2 * DefaultCameraOrthSize / static_cast<float>(screen.height);
+    cameraObject.SetWorldPosition({0, bandShift, at.z});
     const UIManager* manager = UIManager::Existing();
     if (manager == nullptr || manager->GetPanel(PanelID::PageAnimationPanel) == nullptr) {
         TweenCameraZoom(DefaultCameraOrthSize, m_ZoomCameraTime, std::move(onComplete));
@@ -153,7 +183,7 @@ void LevelAnimationFlowController::PlayZoomInCameraToLevel(Engine::Object& level
 }
 
 void LevelAnimationFlowController::PlayMoveCameraToNextLevel(Callback onComplete) {
-    TweenCameraZoom(ZOOM_OUT_ORTO_SIZE, TweenCameraZoomInTime, std::move(onComplete));
+    TweenCameraZoom(LargestOrthographicSize(), TweenCameraZoomInTime, std::move(onComplete));
 }
 
 void LevelAnimationFlowController::Cleanup() {

@@ -29,6 +29,10 @@ public:
     static constexpr float CAMERA_ORTO_SIZE_BASE = 800;
     static constexpr float minCameraOrthoSize = 200;
     static constexpr float maxCameraOrthoSize = 700;
+    /// World width of the eight columns of the board with its frame.
+    static constexpr float FULL_BOARD_VIEW_WIDTH = 760;
+    /// World units of the board's frame, above and below its cells together, that stay clear of the interface.
+    static constexpr float BOARD_FRAME_HEIGHT = 64;
     static constexpr float m_MoveCameraTime = 2;
     static constexpr float m_ZoomCameraTime = 0.9f;
 
@@ -62,6 +66,14 @@ public:
     void PlayCauldronHideAnimation() {}
     void Cleanup();
 
+    /// The widest view, where every zoom stops: 700, or the view that shows the whole board across, or between the
+    /// interface's bands, when that is wider.
+    float LargestOrthographicSize() const;
+    /// Screen pixels that the level's interface takes at the top and at the bottom; the next level's board is fitted
+    /// and centred between them.
+    void SetReservedScreen(float topPixels, float bottomPixels);
+    /// The zoom at which `rows` rows of cells with their frame fit between the reserved bands (0 without bands).
+    float SizeBetweenBands(float rows) const;
     /// The zoom-in size for a level whose used cells span the given bounds, on a screen of the given size.
     static float FittedOrthographicSize(Engine::Vec3 bottomLeftPos, Engine::Vec3 topRightPos, float screenWidth,
                                         float screenHeight, float minLevelZoom);
@@ -74,6 +86,8 @@ private:
     Engine::Handle<Engine::Tween> m_ZoomTween;
     Engine::Handle<Engine::Tween> m_MoveTween;
     ELevelAnimationState animationState = ELevelAnimationState::None;
+    float m_ReservedTop = 0;
+    float m_ReservedBottom = 0;
 };
 
 } // namespace Orvel

@@ -18,7 +18,9 @@
 #include "puzzle/praise/MessagePraiseManager.h"
 #include "puzzle/registry/OrvelManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/core/ServiceLinks.h"
 #include "shell/app/OrvelApp.h"
+#include "shell/flow/ApplicationStateId.h"
 #include "shell/games/OrvelGame.h"
 #include "shell/tutorials/FlowchartsManager.h"
 #include "toolkit/input/InputManager.h"
@@ -120,7 +122,17 @@ void OrvelGameController::HandleClosePressed() {
     AdsManager::Instance().ShowInterstitialAd(false);
 }
 
+void OrvelGameController::OnCreate() {
+    GameController::OnCreate();
+    // Every piece of a level asks for the controller as it is made; a search of the scene each time would cost
+    // more than building the level.
+    GetRuntime().SetService<OrvelGameController>(this);
+}
+
 void OrvelGameController::OnDestroy() {
+    if (GetRuntime().GetService<OrvelGameController>() == this) {
+        GetRuntime().SetService<OrvelGameController>(nullptr);
+    }
     UnInitialize();
     GameController::OnDestroy();
 }
@@ -180,7 +192,11 @@ void OrvelGameController::ClearOldLevel(bool clearAll) {
     if (FlowchartsManager* flowcharts = FlowchartsManager::Instance()) {
         flowcharts->DestroyFlowchart(CurrentFlowchartName);
     }
-    if (UIManager* ui = UIManager::Existing()) {
+    // Once the game state is left the dialog is the hub's tutorial's: the level's own went with the level panels,
+    // and the game scene goes only after the hub has opened.
+    const ServiceLinks& links = ServiceLinks::Get();
+    const bool inGame = links.applicationState && links.applicationState() == StateNumber(ApplicationStateId::Game);
+    if (UIManager* ui = UIManager::Existing(); ui != nullptr && inGame) {
         if (ui->GetPanel(PanelID::TutorialDialog) != nullptr) {
             ui->ClosePanel(PanelID::TutorialDialog);
         }
@@ -342,7 +358,10 @@ void OrvelGameController::CleanTutorial() {
 }
 
 OrvelGameController* ActiveGameController(const Engine::Runtime& runtime) {
-    // A game scene holds the one controller of the running game.
+    // A game scene holds the one controller of the running game, which names itself on the runtime.
+    if (OrvelGameController* named = runtime.GetService<OrvelGameController>()) {
+        return named;
+    }
     return runtime.FindComponent<OrvelGameController>();
 }
 

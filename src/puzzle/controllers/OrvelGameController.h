@@ -108,7 +108,11 @@ public:
     EGameMode GetGameMode() const { return m_GameMode; }
     void SetGameMode(EGameMode mode) { m_GameMode = mode; }
 
+    /// The board camera's moves, which the level panel tells how much of the screen it takes.
+    LevelAnimationFlowController* AnimFlowController() const { return m_AnimFlowController.Get(); }
+
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

@@ -10,8 +10,10 @@
 #include "progression/achievements/AchievementUtils.h"
 #include "progression/charges/ChargeSystem.h"
 #include "progression/time/GameClock.h"
+#include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/controllers/OrvelGameController.h"
 #include "puzzle/hints/HintSystem.h"
+#include "puzzle/levels/OrvelLevelLoader.h"
 #include "screens/charges/UIDoubleChargeLimited.h"
 #include "screens/charges/UINoChargesLeftPopup.h"
 #include "services/ads/AdsManager.h"
@@ -80,6 +82,7 @@ void UIOrvelGamePanel::DescribeFields(Engine::Fields& fields) {
     fields.Optional("DoubleChargesFrequency", m_DoubleChargesFrequency);
     fields.Optional("HintsWithBannerOffset", m_HintsWithBannerOffset);
     fields.Required("HintsDefaultOffset", m_HintsDefaultOffset);
+    fields.Optional("TopWithBannerOffset", m_TopWithBannerOffset);
 }
 
 Engine::Vec3 UIOrvelGamePanel::CoinImagePosition() const {
@@ -124,6 +127,7 @@ void UIOrvelGamePanel::HandleGameControllerAssigned(GameController& controller) 
     }
     m_GameController = Engine::Handle<OrvelGameController>(dynamic_cast<OrvelGameController*>(&controller));
     BindEvents();
+    SetHintButtonPosition();
 }
 
 void UIOrvelGamePanel::BindEvents() {
@@ -203,6 +207,16 @@ void UIOrvelGamePanel::OnDestroy() {
 }
 
 void UIOrvelGamePanel::HandleBeforeLevelStart(int level) {
+    // Past the last level the game closes with its popup, and the label keeps the level just won.
+    const OrvelGameController* controller = Controller();
+    OrvelLevelLoader* levels = controller != nullptr ? controller->LevelLoader() : nullptr;
+    const OrvelGame* game = CurrentGame();
+    if (levels != nullptr && game != nullptr && game->CurrentGameData) {
+        const EGameMode mode = game->CurrentGameData->Mode;
+        if (!levels->ContainsLevel(mode, level, 0) && levels->ContainsLevel(mode, level - 1, 0)) {
+            return;
+        }
+    }
     if (UILabel* label = m_LevelLabel.Get()) {
         label->SetRawText(std::to_string(level));
     }
@@ -409,9 +423,44 @@ void UIOrvelGamePanel::UpdateButtonStates() {
 }
 
 void UIOrvelGamePanel::SetHintButtonPosition() {
+    const bool banner = AdsManager::Instance().IsBannerAdVisible();
     if (Engine::RectTransform* bar = m_BottomBarRoot.Get()) {
-        const float y = AdsManager::Instance().IsBannerAdVisible() ? m_HintsWithBannerOffset : m_HintsDefaultOffset;
+        const float y = banner ? m_HintsWithBannerOffset : m_HintsDefaultOffset;
         bar->SetAnchoredPosition({bar->AnchoredPosition().x, y});
+    }
+    PlaceTopBarAndReserveScreen(banner);
+}
+
+void UIOrvelGamePanel::PlaceTopBarAndReserveScreen(bool banner) {
+    if (m_TopControls.empty()) {
+        for (Engine::Object* object :
+             {m_UiHeader.Get(), m_MainHubButton.Get() != nullptr ? &m_MainHubButton->GetObject() : nullptr,
+              m_SettingsButton.Get() != nullptr ? &m_SettingsButton->GetObject() : nullptr}) {
+            if (Engine::RectTransform* rect =
+                    object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr) {
+                m_TopControls.emplace_back(Engine::Handle<Engine::RectTransform>(*rect), rect->AnchoredPosition().y);
+            }
+        }
+    }
+    const float shift = banner ? m_TopWithBannerOffset : 0;
+    float top = 0;
+    for (const auto& [handle, ownY] : m_TopControls) {
+        if (Engine::RectTransform* rect = handle.Get()) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, ownY - shift});
+            if (rect->GetObject().IsActiveSelf()) {
+                // Top-anchored: the bottom edge lies this far below the top of the screen.
+                top = std::max(top, rect->Pivot().y * rect->Size().y - (ownY - shift));
+            }
+        }
+    }
+    float bottom = 0;
+    if (const Engine::RectTransform* bar = m_BottomBarRoot.Get()) {
+        // Bottom-anchored: the top edge lies this far above the bottom of the screen.
+        bottom = bar->AnchoredPosition().y + (1 - bar->Pivot().y) * bar->Size().y;
+    }
+    OrvelGameController* controller = m_GameController.Get();
+    if (LevelAnimationFlowController* camera = controller != nullptr ? controller->AnimFlowController() : nullptr) {
+        camera->SetReservedScreen(top, bottom);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +68,9 @@ private:
     void HandleGameControllerAssigned(GameController& controller);
     void UpdateButtonStates();
     void SetHintButtonPosition();
+    /// Moves the top controls below the banner while it shows, and tells the board camera how much of the screen
+    /// the panel takes above and below the board.
+    void PlaceTopBarAndReserveScreen(bool banner);
     void SetAidButtonsInteractable(bool interactable);
     void RestartCooldowns();
     void HandleHintCooldownTimerEnd(ImageFillCounter& counter);
@@ -98,6 +104,10 @@ private:
     int m_DoubleChargesFrequency = 7;
     float m_HintsWithBannerOffset = 128;
     float m_HintsDefaultOffset = 0;
+    /// How far the header and the top buttons move down while the banner shows (its height).
+    float m_TopWithBannerOffset = 0;
+    /// The top controls' own heights, kept from the layout before any move.
+    std::vector<std::pair<Engine::Handle<Engine::RectTransform>, float>> m_TopControls;
     bool m_Bound = false;
 };
 

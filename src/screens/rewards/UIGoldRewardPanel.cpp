@@ -44,12 +44,8 @@ void UIOrvelQuestRewardPanel::SetUpEarnedRewardInfo(const Engine::SpriteName& qu
         scroll->SetSprite(questIcon.value);
     }
     SetRewardCurrencyValue(rewardAmount.ToString());
-    if (RVButtonView* doubleButton = m_DoubleRewardButton.Get()) {
-        doubleButton->GetObject().SetActive(true);
-    }
-    if (Engine::Object* pulse = m_PulseButtonObject.Get()) {
-        pulse->SetActive(true);
-    }
+    // The double offer takes the claim button's place; a tap anywhere else takes the reward as it is.
+    InitializeButtons(true, PanelID::QuestRewardPanel);
 }
 
 void UIRewardPanelCaseAdd::OnStart() {

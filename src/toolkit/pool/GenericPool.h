@@ -25,12 +25,21 @@ public:
         m_InstanceSpawner = spawner;
         m_MaxPoolSize = maxPoolSize;
         m_IsExpandable = expandable;
+        m_ActiveInstances = activeInstances;
         for (int i = 0; i < m_MaxPoolSize; ++i) {
-            if (T* instance = SpawnInstance(poolRoot)) {
-                instance->GetObject().SetActive(activeInstances);
-                m_Instances.emplace_back(instance);
-            }
+            Restock();
         }
+    }
+
+    /// Makes one more free instance under the pool root, as `Initialize` made them; false when none could be made.
+    bool Restock() {
+        T* instance = SpawnInstance(m_Root.Get());
+        if (instance == nullptr) {
+            return false;
+        }
+        instance->GetObject().SetActive(m_ActiveInstances);
+        m_Instances.emplace_back(instance);
+        return true;
     }
 
     T* SpawnInstance(Engine::Object* root) {
@@ -82,9 +91,11 @@ public:
 
     const Engine::TemplateName& Prefab() const { return m_Prefab; }
     std::size_t FreeCount() const { return m_Instances.size(); }
+    int MaxPoolSize() const { return m_MaxPoolSize; }
 
 private:
     int m_MaxPoolSize = 0;
+    bool m_ActiveInstances = false;
     Engine::Handle<Engine::Object> m_Root;
     Engine::TemplateName m_Prefab;
     std::deque<Engine::Handle<T>> m_Instances;

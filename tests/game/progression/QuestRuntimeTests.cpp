@@ -89,17 +89,19 @@ TEST_F(QuestTest, StoredDocumentLayout) {
         R"({"quests":[)"
         R"({"id":1,"done":false,"collected":false,"tasks":[{"Progress":0.23999999463558197,"Type":1,)"
         R"("CurrentCurrencyAmount":"120"}],)"
-        R"("timeLimited":false,"duration":0.0,"questCooldown":10.0,"completedDate":"0001-01-01T00:00:00Z"},)"
+        R"("timeLimited":false,"duration":0.0,"questCooldown":10.0,"completedDate":"0001-01-01T00:00:00Z",)"
+        R"("startDate":"2026-03-10T12:00:00Z"},)"
         R"({"id":3,"done":false,"collected":false,"tasks":[)"
         R"({"Progress":0.3333333432674408,"Type":4,"CurrentAmount":"2","Objective":0},)"
         R"({"Progress":0.0,"Type":4,"CurrentAmount":"0","Objective":1}],)"
-        R"("timeLimited":false,"duration":0.0,"questCooldown":1.0,"completedDate":"0001-01-01T00:00:00Z"},)"
+        R"("timeLimited":false,"duration":0.0,"questCooldown":1.0,"completedDate":"0001-01-01T00:00:00Z",)"
+        R"("startDate":"2026-03-10T12:00:00Z"},)"
         R"({"id":4,"done":false,"collected":false,"tasks":[{"Progress":0.0,"Type":2,"CurrentStatisticsItems":"0",)"
         R"("StatisticType":6}],"timeLimited":false,"duration":0.0,"questCooldown":0.0,)"
-        R"("completedDate":"0001-01-01T00:00:00Z"}],)"
+        R"("completedDate":"0001-01-01T00:00:00Z","startDate":"2026-03-10T13:00:00Z"}],)"
         R"("completed_quest":[{"id":2,"done":true,"collected":true,"tasks":[{"Progress":1.0,"Type":2,)"
         R"("CurrentStatisticsItems":"3","StatisticType":4}],"timeLimited":false,"duration":0.0,)"
-        R"("questCooldown":0.0,"completedDate":"2026-03-10T13:00:00Z"}]})");
+        R"("questCooldown":0.0,"completedDate":"2026-03-10T13:00:00Z","startDate":"2026-03-10T12:00:00Z"}]})");
 }
 
 /// Damaged stored quests never reach the game: the text is set aside and the quests start from the registry.

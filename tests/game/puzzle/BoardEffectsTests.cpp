@@ -208,6 +208,33 @@ TEST_F(CameraMovesTest, ASecondZoomCancelsTheFirstAndItsCallback) {
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 700) << "a request beyond the widest view ends there";
 }
 
+TEST_F(CameraMovesTest, OnATallScreenTheWidestViewStillShowsTheWholeBoardAcross) {
+    runtime.GetScreen().height = 2400;
+    controller->TweenCameraZoom(1000, 0.5f, nullptr);
+    Frame(40);
+    const float halfWidth = camera->OrthographicSize() * runtime.GetScreen().width / runtime.GetScreen().height;
+    EXPECT_GE(2 * halfWidth, LevelAnimationFlowController::FULL_BOARD_VIEW_WIDTH - 0.01f);
+    EXPECT_LT(camera->OrthographicSize(), 1000) << "still short of the request";
+}
+
+TEST_F(CameraMovesTest, ATallBoardFitsBetweenTheBandsThatTheInterfaceTakes) {
+    // The level panel with a banner: its header ends 364 pixels below the top, its bar 324 above the bottom.
+    constexpr float TOP = 364;
+    constexpr float BOTTOM = 324;
+    const auto height = static_cast<float>(runtime.GetScreen().height);
+    controller->SetReservedScreen(TOP, BOTTOM);
+    Engine::Object& level = runtime.CreateObject("Level");
+    controller->PlayZoomInCameraToLevel(level, {0, 0, 0}, {7 * 84, 11 * 84, 0}, nullptr);
+    Frame(60);
+    // The cells and their frame, as the camera shows them, in screen pixels from the top.
+    const float halfRows = (12 * 84 + LevelAnimationFlowController::BOARD_FRAME_HEIGHT) / 2;
+    const float top = camera->WorldToScreen({0, halfRows}).y;
+    const float bottom = camera->WorldToScreen({0, -halfRows}).y;
+    EXPECT_GE(top, TOP - 0.5f);
+    EXPECT_LE(bottom, height - BOTTOM + 0.5f);
+    EXPECT_NEAR((top + bottom) / 2, (TOP + height - BOTTOM) / 2, 0.5f) << "in the middle of the free band";
+}
+
 TEST_F(CameraMovesTest, EachMoveAcrossMirrorsTheBackground) {
     bool done = false;
     controller->PlayLevelAnimation(*camera, [&] { done = true; });

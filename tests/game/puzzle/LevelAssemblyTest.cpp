@@ -95,7 +95,7 @@ TEST(LevelAssembly, PiecesArePlacedTurnedAndTeleportersPairedInRecordOrder) {
     EXPECT_EQ(level.GetPipeOnPosition(Vec2Int{0, 0}), holders[0]->BoardElements().front().Get());
 }
 
-TEST(LevelAssembly, APoolThatRunsDryMakesNewPieces) {
+TEST(LevelAssembly, APoolThatRunsDryMakesNewPiecesAndIsRestockedAFewAFrame) {
     LevelStage stage;
     ZarnTools::GenericPool<PipePoolHolder>* pool = stage.Pooler().GetPoolForPipeType(EPipeType::Curved);
     ASSERT_NE(pool, nullptr);
@@ -109,6 +109,19 @@ TEST(LevelAssembly, APoolThatRunsDryMakesNewPieces) {
     EXPECT_EQ(stage.Holders().size(), record.PipeInfos.size());
     EXPECT_EQ(pool->FreeCount(), 0u);
     EXPECT_EQ(pool->UsedInstances, PipePooler::MAX_PIPE_COUNT + 1);
+
+    // Only the emptied pool is short; it fills again in steps of the budget and stops at its size.
+    int made = 0;
+    int steps = 0;
+    while (const int step = stage.Pooler().Restock(PipePooler::RESTOCK_PER_FRAME)) {
+        EXPECT_LE(step, PipePooler::RESTOCK_PER_FRAME);
+        made += step;
+        ++steps;
+    }
+    EXPECT_EQ(made, PipePooler::MAX_PIPE_COUNT);
+    EXPECT_EQ(steps, (PipePooler::MAX_PIPE_COUNT + PipePooler::RESTOCK_PER_FRAME - 1) / PipePooler::RESTOCK_PER_FRAME);
+    EXPECT_EQ(pool->FreeCount(), static_cast<size_t>(PipePooler::MAX_PIPE_COUNT));
+    EXPECT_EQ(stage.Holders().size(), record.PipeInfos.size()) << "the level keeps its own pieces";
 }
 
 TEST(LevelRegistry, RelaysFillsAndCountsTapsOnCurvedTiles) {

@@ -12,6 +12,8 @@
 #include "shell/app/OrvelApp.h"
 #include "shell/core/GameplayCore.h"
 #include "shell/flow/ApplicationFlowController.h"
+#include "shell/menus/AppMainHubState.h"
+#include "shell/menus/MenuStateId.h"
 #include "shell/tutorials/FlowchartsManager.h"
 #include "toolkit/core/ToolkitServices.h"
 
@@ -159,6 +161,23 @@ TEST_F(TutorialFlowchartTest, BranchesFollowTheCleanStart) {
         runtime.DestroyAllScenes();
         ZarnTools::ResetStatics();
     }
+}
+
+// Closing a panel that is not open goes on at once instead of stopping its block for good. A wait for a hub page
+// watches the hub's own machine of pages: it goes on when the hub turns to that page, which the application's
+// machine never tells.
+TEST_F(TutorialFlowchartTest, ClosingWhatIsNotOpenGoesOnAndAPageWaitWatchesTheHubsPages) {
+    Load();
+    ApplicationFlowController& flow = *ApplicationFlowController::Instance();
+    ASSERT_EQ(flow.StateMachine().CurrentState()->GetStateId(), StateNumber(ApplicationStateId::MainHub));
+    auto* hub = dynamic_cast<AppMainHubState*>(flow.StateMachine().FindState(StateNumber(ApplicationStateId::MainHub)));
+    ASSERT_NE(hub, nullptr);
+    Spawn("test_pages");
+    EXPECT_TRUE(Open(EPlayerActionType::Shop)) << "the block went past the close";
+    EXPECT_FALSE(Open(EPlayerActionType::Quests));
+    hub->MenuStateMachinePublic().TransitionTo(StateNumber(MenuStateId::LevelSelectMenu));
+    Frames(1);
+    EXPECT_TRUE(Open(EPlayerActionType::Quests)) << "the hub turned to the level menu";
 }
 
 } // namespace
