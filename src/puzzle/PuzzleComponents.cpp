@@ -5,8 +5,10 @@
 #include "puzzle/camera/LevelAnimationFlowController.h"
 #include "puzzle/camera/idle/CauldronAnimationController.h"
 #include "puzzle/camera/idle/CauldronFluidPipe.h"
+#include "puzzle/controllers/OrvelGameController_Challenge.h"
 #include "puzzle/controllers/OrvelGameController_Hard.h"
 #include "puzzle/controllers/OrvelGameController_Standard.h"
+#include "puzzle/controllers/OrvelGameController_TapChallenge.h"
 #include "puzzle/effects/OrvelVibration.h"
 #include "puzzle/effects/SplineVFXItem.h"
 #include "puzzle/effects/UIVFXController.h"
@@ -36,6 +38,10 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
 
     // The level controllers
     registry.Register<OrvelGameController_Standard>("OrvelGameController_Standard");
+
+    // The challenges' level controllers
+    registry.Register<OrvelGameController_Challenge>("OrvelGameController_Challenge");
+    registry.Register<OrvelGameController_TapChallenge>("OrvelGameController_TapChallenge");
 
     // The hard mode
     registry.Register<OrvelGameController_Hard>("OrvelGameController_Hard");

@@ -26,6 +26,7 @@
 #include "screens/countdown/UITimeChallengeCountdown.h"
 #include "screens/gameover/GameOverStars.h"
 #include "screens/gameover/UIFoldView.h"
+#include "screens/gameover/UIGameOverChallengeResults.h"
 #include "screens/gameover/UIGameOverPanel.h"
 #include "screens/highscores/UIHighscorePanel.h"
 #include "screens/hub/UIChallengeSelectionPanel.h"
@@ -36,6 +37,8 @@
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/level/UIHintsPanel.h"
 #include "screens/level/UIOrvelGamePanel.h"
+#include "screens/level/UIOrvelGameTapChallengePanel.h"
+#include "screens/level/UIOrvelGameTimeChallengePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
@@ -136,6 +139,12 @@ void RegisterLevelScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIFoldView>("UIFoldView");
     registry.Register<GameOverStarController>("GameOverStarController");
     registry.Register<UIFilledStar>("UIFilledStar");
+
+    // The challenges' level panels and result scrolls.
+    registry.Register<UIOrvelGameTapChallengePanel>("UIOrvelGameTapChallengePanel");
+    registry.Register<UIOrvelGameTimeChallengePanel>("UIOrvelGameTimeChallengePanel");
+    registry.Register<UIGameOverTapChallenge>("UIGameOverTapChallenge");
+    registry.Register<UIGameOverTimeChallenge>("UIGameOverTimeChallenge");
 }
 
 /// The profile page and popup, the board skin editor with its preview, and the highscore list.

@@ -91,6 +91,8 @@ protected:
     /// Opens a panel that ends a level (the game-over panel, or a challenge's result panel) and holds the pause
     /// while it is open; the panel reaches the screen through the reward panel queue.
     void OpenGameOverPanel(PanelID panelId, bool gameLost);
+    /// The open panel that ends the level, or null.
+    UIPanel* GameOverScreen() const { return m_GameOverPanel.GetScreen(); }
 
 private:
     ZarnTools::Callback<EGameOverChoice> GameOverChoiceListener() {

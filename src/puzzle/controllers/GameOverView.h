@@ -17,7 +17,7 @@ public:
     virtual void SetGameLost() = 0;
     /// Shows the won level; the panel grants the level's gold a moment later.
     virtual void SetGameWon() = 0;
-    /// Grants at once what a won panel has not granted yet; nothing when it has, or when the level was lost.
+    /// Grants at once what the panel still owes: a won level's gold not yet granted, or nothing.
     virtual void PayOwedReward() = 0;
 };
 

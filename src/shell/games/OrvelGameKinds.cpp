@@ -1,5 +1,6 @@
 #include "shell/games/OrvelGameKinds.h"
 
+#include "puzzle/controllers/GameController.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -23,11 +24,20 @@ void OrvelGameChallengeBase::BindEvents() {
     if (LevelPanelView* panel = m_ChallengePanel.Get()) {
         panel->OnBackToMenu.AddListener({static_cast<OrvelGame*>(this), &OrvelGame::RequestBackToMenu});
     }
+    // Past the last level the challenge ends as the standard game does, with its closing message.
+    if (Orvel::GameController* controller = m_GameController.Get()) {
+        controller->OnLastLevelCompleted.AddListener(
+            {static_cast<OrvelGame*>(this), &OrvelGame::HandleLastLevelCompleted});
+    }
 }
 
 void OrvelGameChallengeBase::UnbindEvents() {
     if (LevelPanelView* panel = m_ChallengePanel.Get()) {
         panel->OnBackToMenu.RemoveListener({static_cast<OrvelGame*>(this), &OrvelGame::RequestBackToMenu});
+    }
+    if (Orvel::GameController* controller = m_GameController.Get()) {
+        controller->OnLastLevelCompleted.RemoveListener(
+            {static_cast<OrvelGame*>(this), &OrvelGame::HandleLastLevelCompleted});
     }
 }
 

@@ -19,7 +19,8 @@ public:
     std::string_view GameSceneName() const override { return "Game_Zentrik_Hard"; }
 };
 
-/// A challenge game: its own level panel alone, whose back button returns to the hub.
+/// A challenge game: its own level panel alone, whose back button returns to the hub; past the last level it shows
+/// the standard game's closing message.
 class OrvelGameChallengeBase : public OrvelGame {
 public:
     using OrvelGame::OrvelGame;

@@ -56,6 +56,8 @@ void ChallengeMenuState::OnEnterState(int prevState) {
 }
 
 void ChallengeMenuState::LoadUI() {
+    // Panels of the last visit still fading out (a game left at once) go now: this visit starts from fresh ones.
+    UnloadUI();
     BaseMenuState::LoadUI();
     UIManager* ui = UIManager::Instance();
     if (ui == nullptr) {
