@@ -63,7 +63,7 @@ protected:
         // The profile page that opens the editor by a tap is still to come.
         driver->Execute("open AvatarEditor");
         driver->Execute("wait 1");
-        ASSERT_EQ(Buttons("", "Bookmark").size(), 7u) << "one bookmark per part";
+        ASSERT_EQ(Buttons("AvatarEditor", "Bookmark").size(), 7u) << "one bookmark per part";
     }
 
     nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
@@ -87,7 +87,9 @@ protected:
         driver->Execute("wait 0.5");
     }
 
-    void TapBookmark(EAvatarPartIndex part) { Tap(Buttons("", "Bookmark").at(static_cast<std::size_t>(part))); }
+    void TapBookmark(EAvatarPartIndex part) {
+        Tap(Buttons("AvatarEditor", "Bookmark").at(static_cast<std::size_t>(part)));
+    }
 
     nlohmann::json Pref(const std::string& key) {
         const auto answer = nlohmann::json::parse(driver->Execute("pref " + key));
@@ -107,29 +109,29 @@ TEST_F(AvatarJourney, BoughtAndUnlockedOutfitsAreWornAfterARestart) {
     EXPECT_TRUE(kit.is_null()) << "the kit is stored at the first save point";
 
     TapBookmark(EAvatarPartIndex::Hair);
-    const auto gold = Buttons("", "Gold");
+    const auto gold = Buttons("AvatarEditor", "Gold");
     ASSERT_FALSE(gold.empty());
     Tap(gold.front());
     EXPECT_EQ(Look()["gold"], "25") << "the cheapest hair costs 100 of the 125 a new player has";
-    EXPECT_TRUE(Buttons("", "Gold").size() < gold.size()) << "the bought hair is no longer for sale";
+    EXPECT_TRUE(Buttons("AvatarEditor", "Gold").size() < gold.size()) << "the bought hair is no longer for sale";
 
     TapBookmark(EAvatarPartIndex::Accessories);
     // Video outfits come last: the list scrolls to them.
-    for (int drag = 0; drag < 4 && Buttons("", "Advert").empty(); ++drag) {
+    for (int drag = 0; drag < 4 && Buttons("AvatarEditor", "Advert").empty(); ++drag) {
         driver->Execute("drag 540 1500 540 1000 0.4");
         driver->Execute("wait 1");
     }
-    const auto adverts = Buttons("", "Advert");
+    const auto adverts = Buttons("AvatarEditor", "Advert");
     ASSERT_FALSE(adverts.empty());
     Tap(adverts.front());
     EXPECT_EQ(Look()["advert"], "rewarded");
     driver->Execute("wait 3.5");
     EXPECT_TRUE(Look()["advert"].is_null());
-    EXPECT_EQ(Buttons("", "Advert").size(), adverts.size() - 1);
+    EXPECT_EQ(Buttons("AvatarEditor", "Advert").size(), adverts.size() - 1);
 
-    Tap(Buttons("", "Field").front());
+    Tap(Buttons("AvatarEditor", "m_InputUsername").front());
     driver->Execute("type <b>Nyx</b> {0}");
-    Tap(Buttons("", "Confirm").front());
+    Tap(Buttons("AvatarEditor", "m_ClaimChangesButton").front());
     driver->Execute("wait 1");
     const auto ok = Buttons("SimplePopup", "m_ConfirmButton");
     ASSERT_EQ(ok.size(), 1u) << "one popup tells the name and the look are saved";
@@ -172,12 +174,12 @@ TEST_F(AvatarJourney, LeavingWithoutConfirmingChangesNothing) {
 
     OpenEditor();
     TapBookmark(EAvatarPartIndex::Hair);
-    const auto choices = Buttons("", "Use");
+    const auto choices = Buttons("AvatarEditor", "Use");
     ASSERT_FALSE(choices.empty()) << "the free hair besides the worn one";
     Tap(choices.front());
     TapBookmark(EAvatarPartIndex::SkinTone);
-    Tap(Buttons("", "Use").back());
-    Tap(Buttons("", "CloseButton").front());
+    Tap(Buttons("AvatarEditor", "Use").back());
+    Tap(Buttons("AvatarEditor", "m_ExitButton").front());
     driver->Execute("wait 1");
     const nlohmann::json look = Look();
     EXPECT_EQ(std::count(look["panels"].begin(), look["panels"].end(), "AvatarEditor"), 0);

@@ -136,12 +136,12 @@ TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
         SCOPED_TRACE(prize);
         if (prize == 0) {
             // Each video brings a few minutes without adverts, and the advert-free row waits them out.
-            EXPECT_TRUE(Buttons(Look(), "", "m_ClaimButton").empty());
+            EXPECT_TRUE(Buttons(Look(), "AdvertisingPanel", "m_ClaimButton").empty());
             EXPECT_EQ(Pref("index_data_items"), "3");
             driver->Execute("clock 1800");
             Wait(2);
         }
-        const auto claims = Buttons(Look(), "", "m_ClaimButton");
+        const auto claims = Buttons(Look(), "AdvertisingPanel", "m_ClaimButton");
         ASSERT_EQ(claims.size(), 1u) << "one row at a time can be claimed";
         TapPayingButton(claims.front());
         gold += prize;
@@ -150,8 +150,8 @@ TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
     }
     EXPECT_EQ(Pref("index_data_items"), "4");
     nlohmann::json look = Look();
-    EXPECT_TRUE(Buttons(look, "", "m_ClaimButton").empty()) << "the ladder is spent";
-    EXPECT_TRUE(HasLabelStarting(look, "", "2h:")) << "the advert-free row counts its period down";
+    EXPECT_TRUE(Buttons(look, "AdvertisingPanel", "m_ClaimButton").empty()) << "the ladder is spent";
+    EXPECT_TRUE(HasLabelStarting(look, "AdvertisingPanel", "2h:")) << "the advert-free row counts its period down";
     EXPECT_NE(Pref("no_ads_status_date_time"), "(none)");
 
     ASSERT_TRUE(TapWhenShown("AdvertisingPanel", "m_ExitBtn"));
@@ -163,7 +163,7 @@ TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
     // A second visit to the spent ladder pays nothing more.
     ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Chest"));
     Wait(1);
-    EXPECT_TRUE(Buttons(Look(), "", "m_ClaimButton").empty());
+    EXPECT_TRUE(Buttons(Look(), "AdvertisingPanel", "m_ClaimButton").empty());
     ASSERT_TRUE(TapWhenShown("AdvertisingPanel", "m_ExitBtn"));
     Wait(1);
 
@@ -174,7 +174,7 @@ TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
     EXPECT_FALSE(HasLabelStarting(look, "CarouselMainMenu", "23h")) << "the chest's countdown has ended";
     ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Chest"));
     Wait(1);
-    const auto claims = Buttons(Look(), "", "m_ClaimButton");
+    const auto claims = Buttons(Look(), "AdvertisingPanel", "m_ClaimButton");
     ASSERT_EQ(claims.size(), 1u);
     TapPayingButton(claims.front());
     EXPECT_EQ(Gold(), std::to_string(gold + 100));

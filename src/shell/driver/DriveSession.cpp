@@ -110,18 +110,27 @@ bool OnScreen(const Engine::Runtime& runtime, Engine::Vec2 point) {
            point.y <= static_cast<float>(screen.height);
 }
 
-/// The panel that holds an object, and the name by which the panel's code holds it.
+/// The panel that holds an object, and the name by which the panel's code holds it. A panel may hold parts that are
+/// panels of their own without an identifier; the name is the first field that holds the control on the way up,
+/// and the panel the first one with an identifier.
 std::pair<std::string, std::string> PanelAndName(Engine::Object& object, Engine::Component& control) {
-    Orvel::UIPanel* panel = object.GetComponentInParent<Orvel::UIPanel>();
-    if (panel == nullptr) {
-        return {"", object.Name()};
+    std::string field;
+    for (Engine::Object* at = &object; at != nullptr; at = at->Parent()) {
+        Orvel::UIPanel* panel = at->GetComponent<Orvel::UIPanel>();
+        if (panel == nullptr) {
+            continue;
+        }
+        if (field.empty()) {
+            field = Engine::FindReferenceFieldName(*panel, control);
+        }
+        if (field.empty()) {
+            field = Engine::FindReferenceFieldName(*panel, object);
+        }
+        if (panel->GetPanelID() != PanelID::Invalid) {
+            return {PanelIdName(panel->GetPanelID()), field.empty() ? object.Name() : "m_" + field};
+        }
     }
-    std::string field = Engine::FindReferenceFieldName(*panel, control);
-    if (field.empty()) {
-        field = Engine::FindReferenceFieldName(*panel, object);
-    }
-    const std::string panelName = panel->GetPanelID() == PanelID::Invalid ? "" : PanelIdName(panel->GetPanelID());
-    return {panelName, field.empty() ? object.Name() : "m_" + field};
+    return {"", field.empty() ? object.Name() : "m_" + field};
 }
 
 } // namespace DriverCommands
