@@ -85,6 +85,7 @@ public:
     int MinMovesRequired() const { return minMovesRequired; }
     int SolutionsCount() const { return solutionsCount; }
     std::size_t PipeTypesCount() const { return pipeTypesInLevel.size(); }
+    const std::vector<std::string>& GetPipeTypes() const { return pipeTypesInLevel; }
 
     float spriteMaskActiveDuration = 2;
     float gasLeakDelay = 3;
