@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "puzzle/hints/HintRules.h"
 #include "puzzle/solver/SolutionRules.h"
 
 namespace Orvel {
@@ -11,6 +12,10 @@ namespace LevelTesterRules {
 constexpr int CLEAR_TAPPABLE = -1;
 constexpr int CLEAR_FIXED = -2;
 } // namespace LevelTesterRules
+
+int LevelTester::GetInitRotationsNum(float rotation) {
+    return HintRules::GetRotationsNum(rotation);
+}
 
 std::vector<int> LevelTester::GetClearRotationsArray() const {
     std::vector<int> turns(BOARD_CELLS, LevelTesterRules::CLEAR_FIXED);

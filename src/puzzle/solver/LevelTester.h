@@ -31,6 +31,9 @@ public:
 
     LevelTesterResult InitializeAndSolve(long long stepLimit = 50'000'000);
 
+    /// Clockwise quarter turns that a counter-clockwise angle in degrees stands for.
+    static int GetInitRotationsNum(float rotation);
+
     std::vector<int> GetClearRotationsArray() const;
     /// Cell by cell the larger value, or none when both fix a cell in different orientations.
     static std::optional<std::vector<int>> CombineSolutions(const std::vector<int>& solution1,
