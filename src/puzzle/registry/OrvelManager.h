@@ -59,6 +59,7 @@ public:
     // Solutions and the skip
     void SetLevelSolutions(std::vector<int> solutions) { levelSolutions = std::move(solutions); }
     void SetMinMovesRequiredToCompleteLevel(int moves) { minMovesRequired = moves; }
+    void SetSolutionsCount(int count) { solutionsCount = count; }
     const std::vector<int>& LevelSolutions() const { return levelSolutions; }
     void AutoSolveLevelDelayed();
     void AutoSolveLevelImmediate();

@@ -51,6 +51,10 @@ LevelTesterResult LevelTester::InitializeAndSolve(long long stepLimit) {
             FindExit(0, GetClearRotationsArray(), {}, start, piece.fluid, dir);
         }
     }
+    return FindSolution();
+}
+
+LevelTesterResult LevelTester::FindSolution() const {
     LevelTesterResult result;
     result.complete = m_Steps <= m_StepLimit;
     std::vector<Turns> combined;
@@ -151,7 +155,7 @@ void LevelTester::ProcessPipeNode(int depth, const Turns& turns, const Visited& 
         if (!connections.empty() && WasHandled(handled, connections)) {
             continue;
         }
-        Visited visitedCopy = visited;
+        Visited visitedCopy = LevelTesterExtensions::Copy(visited);
         visitedCopy.push_back({cell, v, dir});
         if (!connections.empty()) {
             handled.push_back(connections);
