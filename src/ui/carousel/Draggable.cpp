@@ -66,7 +66,9 @@ void Draggable::SetControlsActive(bool active) {
 }
 
 Engine::Routine Draggable::RestoreAfterRelease(double delay) {
-    co_await Engine::Wait::While([this] { return GetRuntime().GetInput().PointerPressed(); });
+    while (GetRuntime().GetInput().PointerPressed()) {
+        co_await Engine::Wait::NextFrame();
+    }
     co_await Engine::Wait::Seconds(delay);
     SetControlsActive(true);
     m_ScrollCoroutine = {};
