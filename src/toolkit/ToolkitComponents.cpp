@@ -10,6 +10,7 @@
 #include "toolkit/scenes/OrvelSceneManager.h"
 #include "toolkit/time/TimeManagement.h"
 #include "toolkit/util/idle/EditorCheatConsole.h"
+#include "toolkit/util/idle/ScaleParticleSystem.h"
 
 namespace ZarnTools {
 
@@ -20,6 +21,8 @@ void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Orvel::LocalizationManager>("LocalizationManager");
     registry.Register<Orvel::LogUtil>("LogUtil");
     registry.Register<Orvel::EditorCheatConsole>("EditorCheatConsole");
+    // Editor tool for resizing a particle effect.
+    registry.Register<Orvel::ScaleParticleSystem>("ScaleParticleSystem");
     registry.Register<Orvel::AudioManager>("AudioManager");
     registry.Register<Orvel::FilledStarAudio>("FilledStarAudio");
     registry.Register<Orvel::OrvelGameFlowAudio>("OrvelGameFlowAudio");

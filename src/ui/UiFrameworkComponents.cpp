@@ -4,9 +4,12 @@
 #include "screens/common/LevelButtonBase.h"
 #include "screens/common/UIBlackScreenPanel.h"
 #include "toolkit/ui/idle/UIButtonView.h"
+#include "ui/carousel/Draggable.h"
 #include "ui/carousel/MenuCarouselMechanics.h"
+#include "ui/carousel/UICarouselItem.h"
 #include "ui/carousel/UICarouselMenuItem.h"
 #include "ui/carousel/UICarouselMenuPanel.h"
+#include "ui/carousel/idle/UICarousel.h"
 #include "ui/controls/ButtonAnimationStateController.h"
 #include "ui/controls/ButtonSoundHandler.h"
 #include "ui/controls/RVButtonView.h"
@@ -47,6 +50,7 @@
 #include "ui/widgets/SplinePath.h"
 #include "ui/widgets/UICutoutMask.h"
 #include "ui/widgets/UIParticleLayerSorter.h"
+#include "ui/widgets/idle/AddImageLoaderUitl.h"
 #include "ui/widgets/idle/Blink.h"
 #include "ui/widgets/idle/BonusActionButton.h"
 #include "ui/widgets/idle/BonusActionButtonSelector.h"
@@ -133,6 +137,15 @@ void RegisterCarousel(Engine::ComponentRegistry& registry) {
     registry.Register<MenuCarouselMechanics>("MenuCarouselMechanics");
 }
 
+/// The swipe guard of the hub's pages and the snapping carousel, which nothing sets up.
+void RegisterCarouselParts(Engine::ComponentRegistry& registry) {
+    registry.Register<Draggable>("Draggable");
+    registry.Register<UICarouselItem>("UICarouselItem");
+    registry.Register<UICarousel>("UICarousel");
+    // Editor tool that moves a subtree's images onto loaders of one atlas.
+    registry.Register<AddImageLoaderUitl>("AddImageLoaderUitl");
+}
+
 /// The advert buttons and what coin flights need: paths, their follower and the gold display's mark.
 void RegisterRewardControls(Engine::ComponentRegistry& registry) {
     registry.Register<RVButtonView>("RVButtonView");
@@ -157,6 +170,7 @@ void RegisterUiFrameworkComponents(Engine::ComponentRegistry& registry) {
     UiFrameworkRegistration::RegisterNumbersAndIcons(registry);
     UiFrameworkRegistration::RegisterWidgets(registry);
     UiFrameworkRegistration::RegisterCarousel(registry);
+    UiFrameworkRegistration::RegisterCarouselParts(registry);
     UiFrameworkRegistration::RegisterRewardControls(registry);
     UiFrameworkRegistration::RegisterFloatingLabels(registry);
 }

@@ -78,6 +78,7 @@ void UISkinItemView::UnBindEvents() {
 
 void UISkinItemView::OnDestroy() {
     UnBindEvents();
+    UICarouselItem::OnDestroy();
 }
 
 bool UISkinItemView::IsPreviewed() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/data/Fields.h"
 #include "toolkit/events/Event.h"
+#include "ui/carousel/UICarouselItem.h"
 
 namespace Engine {
 class Image;
@@ -19,7 +20,7 @@ enum class EUIButtonState;
 
 /// One skin of the editor's list: its picture, and either the advert button that unlocks it, the apply button
 /// that previews it, or nothing while it is the previewed one.
-class UISkinItemView : public Engine::Component {
+class UISkinItemView : public UICarouselItem {
 public:
     ZarnTools::Event<> OnSkinApplied;
 
