@@ -34,6 +34,7 @@
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/hub/idle/UiMainHubButtonView.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/level/UIHintsPanel.h"
 #include "screens/level/UIOrvelGamePanel.h"
@@ -70,6 +71,7 @@
 #include "screens/rvshop/UIRvShopItem.h"
 #include "screens/rvshop/UIRvShopPanel.h"
 #include "screens/rvshop/UITrackerItem.h"
+#include "screens/rvshop/idle/BuyUpgradeView.h"
 #include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
 #include "screens/shop/ShopCategories.h"
@@ -249,6 +251,16 @@ void RegisterAvatarScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// Hub widgets, popups and buttons that no screen opens.
+void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
+    registry.Register<BuyUpgradeView>("BuyUpgradeView");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -278,6 +290,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterAvatarScreens(registry);
     RegisterProfileScreens(registry);
     RegisterCalendarScreens(registry);
+    RegisterIdleHubScreens(registry);
 }
 
 } // namespace Orvel
