@@ -168,6 +168,7 @@ void RegisterProfileScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UISkinItemFilterController>("UISkinItemFilterController");
     registry.Register<UIBoardFilterItem>("UIBoardFilterItem");
     registry.Register<SkinsFilterRegistry>("SkinsFilterRegistry");
+    registry.Register<SkinsFilterItem>("SkinsFilterItem");
     registry.Register<UIHighscorePanel>("UIHighscorePanel");
     registry.Register<HighscoreItem>("HighscoreItem");
 }
