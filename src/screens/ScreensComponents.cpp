@@ -42,6 +42,7 @@
 #include "screens/level/UIOrvelGameTimeChallengePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
+#include "screens/levels/idle/BricktorStageButton.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
 #include "screens/loading/UICurlingPagePanel.h"
 #include "screens/loading/UILoadingScreenPanel.h"
@@ -258,6 +259,7 @@ namespace {
 void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
+    registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
 
 } // namespace
