@@ -34,6 +34,7 @@
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/hub/idle/UIPlayerInfoPanel.h"
 #include "screens/hub/idle/UiMainHubButtonView.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/level/UIHintsPanel.h"
@@ -258,6 +259,7 @@ namespace {
 /// Hub widgets, popups and buttons that no screen opens.
 void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
+    registry.Register<UIPlayerInfoPanel>("UIPlayerInfoPanel");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
