@@ -34,6 +34,7 @@
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/hub/idle/UIMainHubProfileSectionPanel.h"
 #include "screens/hub/idle/UIPlayerInfoPanel.h"
 #include "screens/hub/idle/UiMainHubButtonView.h"
 #include "screens/idle/ShowcasePanel.h"
@@ -260,6 +261,7 @@ namespace {
 void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
     registry.Register<UIPlayerInfoPanel>("UIPlayerInfoPanel");
+    registry.Register<UIMainHubProfileSectionPanel>("UIMainHubProfileSectionPanel");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
