@@ -49,6 +49,7 @@
 #include "screens/loading/UICurlingPagePanel.h"
 #include "screens/loading/UILoadingScreenPanel.h"
 #include "screens/loading/UINoConnectionPanel.h"
+#include "screens/loading/idle/UIIntroScreenPanel.h"
 #include "screens/menu/UIBackgroundPanel.h"
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
@@ -262,6 +263,7 @@ void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
     registry.Register<UIPlayerInfoPanel>("UIPlayerInfoPanel");
     registry.Register<UIMainHubProfileSectionPanel>("UIMainHubProfileSectionPanel");
+    registry.Register<UIIntroScreenPanel>("UIIntroScreenPanel");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
