@@ -34,6 +34,7 @@
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/hub/idle/UIMainHubButtonPanel.h"
 #include "screens/hub/idle/UIMainHubProfileSectionPanel.h"
 #include "screens/hub/idle/UIPlayerInfoPanel.h"
 #include "screens/hub/idle/UiMainHubButtonView.h"
@@ -261,6 +262,7 @@ namespace {
 /// Hub widgets, popups and buttons that no screen opens.
 void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
+    registry.Register<UIMainHubButtonPanel>("UIMainHubButtonPanel");
     registry.Register<UIPlayerInfoPanel>("UIPlayerInfoPanel");
     registry.Register<UIMainHubProfileSectionPanel>("UIMainHubProfileSectionPanel");
     registry.Register<UIIntroScreenPanel>("UIIntroScreenPanel");
