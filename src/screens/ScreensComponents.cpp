@@ -79,6 +79,7 @@
 #include "screens/rvshop/idle/BuyUpgradeView.h"
 #include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
+#include "screens/settings/idle/EnergyCounter.h"
 #include "screens/shop/ShopCategories.h"
 #include "screens/shop/UIShopPanel.h"
 #include "screens/shop/idle/UITimeBoostPanel.h"
@@ -266,6 +267,7 @@ void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIPlayerInfoPanel>("UIPlayerInfoPanel");
     registry.Register<UIMainHubProfileSectionPanel>("UIMainHubProfileSectionPanel");
     registry.Register<UIIntroScreenPanel>("UIIntroScreenPanel");
+    registry.Register<EnergyCounter>("EnergyCounter");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
