@@ -80,6 +80,7 @@
 #include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
 #include "screens/settings/idle/EnergyCounter.h"
+#include "screens/settings/idle/UIEnergyInfoPanel.h"
 #include "screens/shop/ShopCategories.h"
 #include "screens/shop/UIShopPanel.h"
 #include "screens/shop/idle/UITimeBoostPanel.h"
@@ -268,6 +269,7 @@ void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIMainHubProfileSectionPanel>("UIMainHubProfileSectionPanel");
     registry.Register<UIIntroScreenPanel>("UIIntroScreenPanel");
     registry.Register<EnergyCounter>("EnergyCounter");
+    registry.Register<UIEnergyInfoPanel>("UIEnergyInfoPanel");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
