@@ -57,19 +57,17 @@ void UIMainHubButtonPanel::Show(bool instant, std::function<void()> onComplete) 
     strip->FadeIn(startButtons, instant, 0, false);
 }
 
+void UIMainHubButtonPanel::FinishShow(const std::function<void()>& onComplete) {
+    SetButtonsInteractable(true);
+    if (onComplete) {
+        onComplete();
+    }
+}
+
 Engine::Routine UIMainHubButtonPanel::ShowButtonsInTurn(std::function<void()> onComplete) {
-    Engine::Handle<UIMainHubButtonPanel> self(this);
-    auto finish = [self, onComplete] {
-        if (UIMainHubButtonPanel* panel = self.Get()) {
-            panel->SetButtonsInteractable(true);
-        }
-        if (onComplete) {
-            onComplete();
-        }
-    };
     if (m_Buttons.empty()) {
         m_ButtonsRoutine = {};
-        finish();
+        FinishShow(onComplete);
         co_return;
     }
     // The last button comes first; the first one's fade ends the show.
@@ -77,16 +75,25 @@ Engine::Routine UIMainHubButtonPanel::ShowButtonsInTurn(std::function<void()> on
         UIButton* button = m_Buttons[i].Get();
         Fade* fade = button != nullptr ? button->Fade() : nullptr;
         const bool isFirst = i == 0;
-        if (fade != nullptr) {
-            fade->FadeIn(isFirst ? std::function<void()>(finish) : nullptr, false, 0, false);
-        } else if (isFirst) {
-            finish();
+        if (isFirst && fade == nullptr) {
+            FinishShow(onComplete);
+        } else if (fade != nullptr) {
+            fade->FadeIn(isFirst ? ShowFinisher(onComplete) : nullptr, false, 0, false);
         }
         if (!isFirst) {
             co_await Engine::Wait::Seconds(m_ShowSingleButtonDelay);
         }
     }
     m_ButtonsRoutine = {};
+}
+
+std::function<void()> UIMainHubButtonPanel::ShowFinisher(std::function<void()> onComplete) {
+    Engine::Handle<UIMainHubButtonPanel> self(this);
+    return [self, onComplete = std::move(onComplete)] {
+        if (UIMainHubButtonPanel* panel = self.Get()) {
+            panel->FinishShow(onComplete);
+        }
+    };
 }
 
 void UIMainHubButtonPanel::Hide(bool instant, std::function<void()> /*onComplete*/) {

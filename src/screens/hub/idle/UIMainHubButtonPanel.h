@@ -27,6 +27,8 @@ private:
     Fade* StripFade();
     void SetButtonsInteractable(bool interactable);
     Engine::Routine ShowButtonsInTurn(std::function<void()> onComplete);
+    std::function<void()> ShowFinisher(std::function<void()> onComplete);
+    void FinishShow(const std::function<void()>& onComplete);
     void StopButtonsRoutine();
 
     std::vector<Engine::Handle<UIButton>> m_Buttons;

@@ -58,10 +58,14 @@ void UIIntroScreenPanel::HandleLogoShown() {
 Engine::Routine UIIntroScreenPanel::HideLogoAfterBreak() {
     co_await Engine::Wait::Seconds(m_AnticipationBreak);
     m_Routine = {};
+    FadeLogoOut();
+}
+
+void UIIntroScreenPanel::FadeLogoOut() {
     Fade* fade = m_FadeLogo.Get();
     if (fade == nullptr) {
         OnDone.Invoke();
-        co_return;
+        return;
     }
     fade->SetAlpha(1);
     Engine::Handle<UIIntroScreenPanel> self(this);

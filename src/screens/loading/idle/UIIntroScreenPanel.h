@@ -32,6 +32,7 @@ protected:
 private:
     void HandleLogoShown();
     Engine::Routine HideLogoAfterBreak();
+    void FadeLogoOut();
 
     float m_AnticipationBreak = DEFAULT_ANTICIPATION_BREAK;
     Engine::Handle<Fade> m_FadeLogo;
