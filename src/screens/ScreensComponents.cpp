@@ -79,7 +79,9 @@
 #include "screens/rvshop/idle/BuyUpgradeView.h"
 #include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
+#include "screens/settings/idle/CreditsDefinition.h"
 #include "screens/settings/idle/EnergyCounter.h"
+#include "screens/settings/idle/UICreditsPanel.h"
 #include "screens/settings/idle/UIEnergyInfoPanel.h"
 #include "screens/shop/ShopCategories.h"
 #include "screens/shop/UIShopPanel.h"
@@ -270,6 +272,11 @@ void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIIntroScreenPanel>("UIIntroScreenPanel");
     registry.Register<EnergyCounter>("EnergyCounter");
     registry.Register<UIEnergyInfoPanel>("UIEnergyInfoPanel");
+    registry.Register<UICreditsPanel>("UICreditsPanel");
+    registry.Register<UICreditsSection>("UICreditsSection");
+    registry.Register<UICreditsItem>("UICreditsItem");
+    registry.Register<CreditsDefinition>("CreditsDefinition");
+    registry.Register<CreditsSection>("CreditsSection");
     registry.Register<BuyUpgradeView>("BuyUpgradeView");
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
