@@ -34,6 +34,10 @@
 #include "screens/hub/UIMainHubGameSectionPanel.h"
 #include "screens/hub/UIMainHubPanel.h"
 #include "screens/hub/UINavigationMenuButtonView.h"
+#include "screens/hub/idle/UIMainHubButtonPanel.h"
+#include "screens/hub/idle/UIMainHubProfileSectionPanel.h"
+#include "screens/hub/idle/UIPlayerInfoPanel.h"
+#include "screens/hub/idle/UiMainHubButtonView.h"
 #include "screens/idle/ShowcasePanel.h"
 #include "screens/level/UIHintsPanel.h"
 #include "screens/level/UIOrvelGamePanel.h"
@@ -41,10 +45,12 @@
 #include "screens/level/UIOrvelGameTimeChallengePanel.h"
 #include "screens/levels/LevelButtons.h"
 #include "screens/levels/UILevelMenuBase.h"
+#include "screens/levels/idle/BricktorStageButton.h"
 #include "screens/levels/idle/UIChallengeLevelMenu.h"
 #include "screens/loading/UICurlingPagePanel.h"
 #include "screens/loading/UILoadingScreenPanel.h"
 #include "screens/loading/UINoConnectionPanel.h"
+#include "screens/loading/idle/UIIntroScreenPanel.h"
 #include "screens/menu/UIBackgroundPanel.h"
 #include "screens/menu/UIMenuSnowPanel.h"
 #include "screens/offers/UINoAdsPanelLow.h"
@@ -70,8 +76,13 @@
 #include "screens/rvshop/UIRvShopItem.h"
 #include "screens/rvshop/UIRvShopPanel.h"
 #include "screens/rvshop/UITrackerItem.h"
+#include "screens/rvshop/idle/BuyUpgradeView.h"
 #include "screens/rvshop/idle/UIBaseUpgradeItem.h"
 #include "screens/settings/UISettingsPanel.h"
+#include "screens/settings/idle/CreditsDefinition.h"
+#include "screens/settings/idle/EnergyCounter.h"
+#include "screens/settings/idle/UICreditsPanel.h"
+#include "screens/settings/idle/UIEnergyInfoPanel.h"
 #include "screens/shop/ShopCategories.h"
 #include "screens/shop/UIShopPanel.h"
 #include "screens/shop/idle/UITimeBoostPanel.h"
@@ -166,6 +177,7 @@ void RegisterProfileScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UISkinItemFilterController>("UISkinItemFilterController");
     registry.Register<UIBoardFilterItem>("UIBoardFilterItem");
     registry.Register<SkinsFilterRegistry>("SkinsFilterRegistry");
+    registry.Register<SkinsFilterItem>("SkinsFilterItem");
     registry.Register<UIHighscorePanel>("UIHighscorePanel");
     registry.Register<HighscoreItem>("HighscoreItem");
 }
@@ -249,6 +261,28 @@ void RegisterAvatarScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// Hub widgets, popups and buttons that no screen opens.
+void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UiMainHubButtonView>("UiMainHubButtonView");
+    registry.Register<UIMainHubButtonPanel>("UIMainHubButtonPanel");
+    registry.Register<UIPlayerInfoPanel>("UIPlayerInfoPanel");
+    registry.Register<UIMainHubProfileSectionPanel>("UIMainHubProfileSectionPanel");
+    registry.Register<UIIntroScreenPanel>("UIIntroScreenPanel");
+    registry.Register<EnergyCounter>("EnergyCounter");
+    registry.Register<UIEnergyInfoPanel>("UIEnergyInfoPanel");
+    registry.Register<UICreditsPanel>("UICreditsPanel");
+    registry.Register<UICreditsSection>("UICreditsSection");
+    registry.Register<UICreditsItem>("UICreditsItem");
+    registry.Register<CreditsDefinition>("CreditsDefinition");
+    registry.Register<CreditsSection>("CreditsSection");
+    registry.Register<BuyUpgradeView>("BuyUpgradeView");
+    registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -278,6 +312,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterAvatarScreens(registry);
     RegisterProfileScreens(registry);
     RegisterCalendarScreens(registry);
+    RegisterIdleHubScreens(registry);
 }
 
 } // namespace Orvel

@@ -8,15 +8,19 @@
 
 namespace Orvel {
 
+void SkinsFilterItem::DescribeFields(Engine::Fields& fields) {
+    fields.Required("Sprite", m_Sprite);
+    fields.Required("Type", m_Type);
+}
+
 void SkinsFilterRegistry::DescribeFields(Engine::Fields& fields) {
-    fields.Required("Types", m_Types);
-    fields.Required("Sprites", m_Sprites);
+    fields.Required("SkinFilterItems", m_SkinFilterItems);
 }
 
 std::optional<std::string> SkinsFilterRegistry::GetSprite(ESkinType type) const {
-    for (std::size_t i = 0; i < m_Types.size() && i < m_Sprites.size(); ++i) {
-        if (m_Types[i] == type) {
-            return m_Sprites[i].value;
+    for (const Engine::Handle<SkinsFilterItem>& entry : m_SkinFilterItems) {
+        if (const SkinsFilterItem* item = entry.Get(); item != nullptr && item->Type() == type) {
+            return item->Sprite();
         }
     }
     return std::nullopt;

@@ -19,7 +19,20 @@ namespace Orvel {
 
 class UIButton;
 
-/// The picture of each section of the skin editor's filter bar, given in pairs of a type and a sprite.
+/// The picture of one section of the skin editor's filter bar.
+class SkinsFilterItem : public Engine::Component {
+public:
+    void DescribeFields(Engine::Fields& fields) override;
+
+    const std::string& Sprite() const { return m_Sprite.value; }
+    ESkinType Type() const { return m_Type; }
+
+private:
+    Engine::SpriteName m_Sprite;
+    ESkinType m_Type = ESkinType::PipeEnding;
+};
+
+/// The picture of each section of the skin editor's filter bar.
 class SkinsFilterRegistry : public Engine::Component {
 public:
     void DescribeFields(Engine::Fields& fields) override;
@@ -28,8 +41,7 @@ public:
     std::optional<std::string> GetSprite(ESkinType type) const;
 
 private:
-    std::vector<ESkinType> m_Types;
-    std::vector<Engine::SpriteName> m_Sprites;
+    std::vector<Engine::Handle<SkinsFilterItem>> m_SkinFilterItems;
 };
 
 /// One section button of the filter bar.
