@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "progression/calendar/CalendarManager.h"
 #include "toolkit/events/Event.h"
+#include "ui/panels/PanelID.h"
 #include "ui/panels/UIBehaviour.h"
 
 namespace Engine {
