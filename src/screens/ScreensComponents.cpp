@@ -1,4 +1,10 @@
 #include "screens/ScreensComponents.h"
+#include "screens/charges/idle/UIChargesPanel.h"
+#include "screens/gameover/idle/UIVictoryMenu.h"
+#include "screens/level/idle/GameHPBarView.h"
+#include "screens/level/idle/HeartsView.h"
+#include "screens/level/idle/UIChallengeMode.h"
+#include "screens/level/idle/UIPauseGamePanel.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "screens/adverts/UIAdvertisingBox.h"
@@ -249,6 +255,20 @@ void RegisterAvatarScreens(Engine::ComponentRegistry& registry) {
 
 } // namespace
 
+namespace {
+
+/// In-level and charge widgets that no screen creates yet.
+void RegisterIdleLevelScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIPauseGamePanel>("UIPauseGamePanel");
+    registry.Register<HeartsView>("HeartsView");
+    registry.Register<GameHPBarView>("GameHPBarView");
+    registry.Register<UIChallengeMode>("UIChallengeMode");
+    registry.Register<UIVictoryMenu>("UIVictoryMenu");
+    registry.Register<UIChargesPanel>("UIChargesPanel");
+}
+
+} // namespace
+
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShowcasePanel>("ShowcasePanel");
     // The main hub, its pages and the level menus.
@@ -278,6 +298,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterAvatarScreens(registry);
     RegisterProfileScreens(registry);
     RegisterCalendarScreens(registry);
+    RegisterIdleLevelScreens(registry);
 }
 
 } // namespace Orvel
