@@ -5,6 +5,7 @@
 #include "screens/level/idle/HeartsView.h"
 #include "screens/level/idle/UIChallengeMode.h"
 #include "screens/level/idle/UIPauseGamePanel.h"
+#include "screens/rewards/idle/UIRewardsPopup.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "screens/adverts/UIAdvertisingBox.h"
@@ -257,7 +258,7 @@ void RegisterAvatarScreens(Engine::ComponentRegistry& registry) {
 
 namespace {
 
-/// In-level and charge widgets that no screen creates yet.
+/// In-level widgets, a victory card, a charges counter and a return-reward popup that no screen creates yet.
 void RegisterIdleLevelScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIPauseGamePanel>("UIPauseGamePanel");
     registry.Register<HeartsView>("HeartsView");
@@ -265,6 +266,7 @@ void RegisterIdleLevelScreens(Engine::ComponentRegistry& registry) {
     registry.Register<UIChallengeMode>("UIChallengeMode");
     registry.Register<UIVictoryMenu>("UIVictoryMenu");
     registry.Register<UIChargesPanel>("UIChargesPanel");
+    registry.Register<UIRewardsPopup>("UIRewardsPopup");
 }
 
 } // namespace
