@@ -24,6 +24,7 @@
 #include "puzzle/pieces/PipePoolHolder.h"
 #include "puzzle/pieces/TeleporterNumberView.h"
 #include "puzzle/registry/OrvelManager.h"
+#include "puzzle/solver/idle/PipeTreeBuilder.h"
 #include "puzzle/view/BackgroundAdjuster.h"
 #include "puzzle/view/BoardViewController.h"
 #include "puzzle/view/LevelBoardFrame.h"
@@ -75,6 +76,9 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BoardViewController>("BoardViewController");
     registry.Register<OrvelViewController>("OrvelViewController");
     registry.Register<LevelBoardFrame>("LevelBoardFrame");
+
+    // Solver prototypes that nothing creates
+    registry.Register<PipeTreeBuilder>("PipeTreeBuilder");
 }
 
 } // namespace Orvel

@@ -59,9 +59,19 @@ protected:
         driver->Execute("wait 1");
     }
 
+    /// Taps the first button of that name in the panel once it shows.
+    void TapWhenShown(const std::string& panel, const std::string& name) {
+        for (int step = 0; step < 60 && Buttons(panel, name).empty(); ++step) {
+            driver->Execute("wait 0.1");
+        }
+        ASSERT_FALSE(Buttons(panel, name).empty()) << name;
+        Tap(Buttons(panel, name).front());
+    }
+
+    /// The hub's profile button turns to the profile page, whose editor button opens the editor.
     void OpenEditor() {
-        // The profile page that opens the editor by a tap is still to come.
-        driver->Execute("open AvatarEditor");
+        TapWhenShown("MainHub", "m_ProfileSectionButton");
+        TapWhenShown("*", "m_EditorAvatarBtn");
         driver->Execute("wait 1");
         ASSERT_EQ(Buttons("AvatarEditor", "Bookmark").size(), 7u) << "one bookmark per part";
     }

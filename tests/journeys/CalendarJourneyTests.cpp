@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/values/DateTime.h"
+#include "services/remote/RemoteConfig.h"
 #include "shell/driver/DriveSession.h"
 
 namespace Orvel {
@@ -16,6 +18,13 @@ namespace {
 constexpr int CALENDAR_GOLD = 2600;
 /// The gold of a new player.
 constexpr int STARTING_GOLD = 125;
+/// The morning days of the long journey: one more than the calendar has, to see it stay shut on the last.
+constexpr int JOURNEY_DAYS = 16;
+
+/// The shop page's daily gold, as the remote configuration gives it when nothing is fetched.
+int DailyGold() {
+    return RemoteConfig().DailyRewardGold();
+}
 
 /// A player past the hub's tutorial and far enough in the game to see the calendar button, who comes back to the
 /// hub again and again on a profile of its own, and taps the calendar as a player would.
@@ -139,6 +148,36 @@ protected:
         return true;
     }
 
+    /// Goes to the shop page by the hub's shop button and takes the daily gold by the upper of its two buy buttons
+    /// (the calendar's is the lower, and stays pressable).
+    void ClaimDailyGold() {
+        const nlohmann::json shop = FindButton(Look(), "MainHub", "m_ShopButton");
+        ASSERT_TRUE(shop.is_object()) << "the hub's shop button";
+        Tap(shop);
+        driver->Execute("wait 1.5");
+        std::vector<nlohmann::json> buys = Buttons(Look(), "CarouselMainMenu", "Buy");
+        ASSERT_EQ(buys.size(), 2u) << "the daily gold waits beside the calendar";
+        const nlohmann::json daily = buys[0]["y"] < buys[1]["y"] ? buys[0] : buys[1];
+        const int gold = Gold();
+        Tap(daily);
+        driver->Execute("wait 0.5");
+        Tap(daily);
+        driver->Execute("wait 0.5");
+        EXPECT_EQ(Gold(), gold + DailyGold()) << "the daily gold, once";
+        EXPECT_EQ(Buttons(Look(), "CarouselMainMenu", "Buy").size(), 1u) << "the daily gold waits for tomorrow";
+    }
+
+    static std::vector<nlohmann::json> Buttons(const nlohmann::json& look, const std::string& panel,
+                                               const std::string& name) {
+        std::vector<nlohmann::json> found;
+        for (const auto& button : look["buttons"]) {
+            if (button["panel"] == panel && button["name"] == name) {
+                found.push_back(button);
+            }
+        }
+        return found;
+    }
+
     void CloseCalendar() {
         const nlohmann::json close = FindButton(Look(), "Calendar", "m_CloseButton");
         if (close.is_object()) {
@@ -171,12 +210,13 @@ protected:
     bool firstStart = true;
 };
 
-// Sixteen days of a player who comes by each morning and again and again each evening: the fifteen days are claimed
-// one a day, and the gold is exactly the calendar's.
+// Sixteen days of a player who comes by each morning, again a little before noon for the shop's daily gold, and again
+// and again each evening: the fifteen days are claimed one a day, the daily gold every day, and the gold is exactly
+// the calendar's and the daily gold's.
 TEST_F(CalendarJourney, SixteenDaysOfVisitsClaimEveryDayOnce) {
     const Engine::DateTime first = Engine::DateTime::FromParts(2026, 3, 10);
     int claims = 0;
-    for (int day = 0; day < 16; ++day) {
+    for (int day = 0; day < JOURNEY_DAYS; ++day) {
         SCOPED_TRACE(day);
         const Engine::DateTime today = first.AddDays(day);
         StartAt(today.AddHours(10));
@@ -192,12 +232,16 @@ TEST_F(CalendarJourney, SixteenDaysOfVisitsClaimEveryDayOnce) {
         EXPECT_FALSE(TryClaim());
         CloseCalendar();
         driver->Execute("quit");
+        // A minute later each day, so that a full day has always passed since yesterday's daily gold.
+        StartAt(today.AddHours(11).AddMinutes(day));
+        ClaimDailyGold();
+        driver->Execute("quit");
         EveningOfRestarts(today, claims, {0, 100, 179});
         EXPECT_EQ(claims, std::min(day + 1, 15));
     }
-    StartAt(first.AddDays(16).AddHours(10));
+    StartAt(first.AddDays(JOURNEY_DAYS).AddHours(10));
     EXPECT_EQ(claims, 15);
-    EXPECT_EQ(Gold(), STARTING_GOLD + CALENDAR_GOLD);
+    EXPECT_EQ(Gold(), STARTING_GOLD + CALENDAR_GOLD + JOURNEY_DAYS * DailyGold());
 }
 
 // A first evening: day 1 is taken at 21:05, and the restarts until midnight show day 2 without paying it; it pays

@@ -2,11 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetPaths.h"
 #include "puzzle/board/OrvelGameBoard.h"
 #include "puzzle/controllers/OrvelGameController.h"
 #include "puzzle/effects/VFXController.h"
 #include "puzzle/pieces/BoardElement_Pipe.h"
 #include "puzzle/registry/OrvelManager.h"
+#include "toolkit/core/ToolkitServices.h"
 
 namespace Orvel {
 
@@ -142,9 +144,14 @@ int HintSystem::GetMovesRequiredToCompleteLevel(const OrvelManager& manager, con
     return moves;
 }
 
-void HintSystem::SetHintPack(int /*levelIndex*/) {
+void HintSystem::SetHintPack(int levelIndex) {
     if (const OrvelGameController* controller = HintSystemDetail::ActiveController()) {
         orvelManager = controller->LoadedLevel();
+    }
+    hintPack.reset();
+    const ZarnTools::ToolkitServices* services = ZarnTools::ToolkitServices::FindCurrent();
+    if (services != nullptr && services->Paths != nullptr && services->Paths->Exists(Hint::AssetPath(levelIndex))) {
+        hintPack.emplace();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "puzzle/board/PuzzleTypes.h"
+#include "puzzle/hints/Hint.h"
 #include "puzzle/hints/HintRules.h"
 
 namespace Engine {
@@ -39,9 +41,10 @@ public:
     /// turn its visual is heading for).
     int CellRotationsNum(const std::vector<OrvelGameBoardElement*>& elements) const;
 
-    /// Listener of the active game's level-loaded event: takes the registry of the level now loaded. (The levels
-    /// ship no hint assets; what the solution array gives is all a hint needs.)
+    /// Listener of the active game's level-loaded event: takes the registry of the level now loaded and the level's
+    /// hint asset, when one ships (what the solution array gives is all a hint needs).
     void SetHintPack(int levelIndex);
+    const std::optional<Hint>& HintPack() const { return hintPack; }
 
     void Initialize(const OrvelGameBoard* gameBoard, OrvelManager* manager) {
         board = gameBoard;
@@ -58,6 +61,7 @@ private:
 
     const OrvelGameBoard* board = nullptr;
     OrvelManager* orvelManager = nullptr;
+    std::optional<Hint> hintPack;
 };
 
 } // namespace Orvel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "puzzle/board/PuzzleTypes.h"
+#include "puzzle/levels/EGameMode.h"
 
 namespace Orvel {
 
@@ -42,6 +43,20 @@ struct LevelData {
     int minMovesRequired = -1;
     /// Paths of the stage texts, relative to the levels folder; entry k is stage k.
     std::vector<std::string> jsonLevelData;
+    /// Editor data that the game does not read.
+    EGameMode gameMode = EGameMode::Level;
+    std::vector<int> levelScoreMilestones;
+
+    int LevelId() const { return levelId; }
+    EGameMode GameMode() const { return gameMode; }
+    const std::vector<int>& LevelScoreMilestones() const { return levelScoreMilestones; }
+    float ChallengeModeMaxTime() const { return challengeModeMaxTime; }
+    int MinMovesRequired() const { return minMovesRequired; }
+    const std::vector<std::string>& JSONLevelData() const { return jsonLevelData; }
+
+    /// Editor operations: store the tap minimum found by the solver, and drop the stage texts.
+    void SetMinMoves(int minMoves) { minMovesRequired = minMoves; }
+    void ClearJSONLevel() { jsonLevelData.clear(); }
 
     bool operator==(const LevelData&) const = default;
 };

@@ -1,11 +1,16 @@
 #include "puzzle/pieces/PipePoolHolder.h"
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/data/Fields.h"
+#include "platform/log/Log.h"
 #include "puzzle/board/OrvelGameBoardElement.h"
 #include "puzzle/board/PuzzleTypeNames.h"
+#include "puzzle/pieces/BoardElement_Pipe.h"
 #include "puzzle/pieces/BoardElement_Teleporter.h"
 #include "puzzle/registry/OrvelManager.h"
+#include "puzzle/solver/LevelTester.h"
 
 namespace Orvel {
 
@@ -28,6 +33,59 @@ const std::vector<Engine::Handle<OrvelGameBoardElement>>& PipePoolHolder::BoardE
         FindBoardElements();
     }
     return m_BoardElements;
+}
+
+namespace {
+
+std::string_view PipePoolHolderSideName(FlowDirEnum side) {
+    for (const auto& [name, value] : Engine::EnumNames<FlowDirEnum>::Names) {
+        if (value == side) {
+            return name;
+        }
+    }
+    return "INVALID";
+}
+
+} // namespace
+
+void PipePoolHolder::FindInitRotationsForOrvel() {
+    std::string text =
+        fmt::format("Init rotation for Root: {}\n", LevelTester::GetInitRotationsNum(GetObject().WorldRotation()));
+    for (const Engine::Handle<OrvelGameBoardElement>& handle : BoardElements()) {
+        if (const OrvelGameBoardElement* element = handle.Get()) {
+            text += fmt::format("Init rotation for {}: {}\n", element->GetObject().Name(),
+                                LevelTester::GetInitRotationsNum(element->GetObject().WorldRotation()));
+        }
+    }
+    for (const Engine::Handle<OrvelGameBoardElement>& handle : BoardElements()) {
+        if (const OrvelGameBoardElement* element = handle.Get()) {
+            text += fmt::format("Init local rotation for {}: {}\n", element->GetObject().Name(),
+                                LevelTester::GetInitRotationsNum(element->GetObject().LocalRotation()));
+        }
+    }
+    Log::Warning(text);
+}
+
+void PipePoolHolder::SetRotation(int rotation) {
+    constexpr int turnsPerCircle = 4;
+    const std::vector<Engine::Handle<OrvelGameBoardElement>> elements = BoardElements();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        OrvelGameBoardElement* element = elements[index].Get();
+        if (element == nullptr) {
+            continue;
+        }
+        const int current = LevelTester::GetInitRotationsNum(element->GetObject().WorldRotation());
+        const int turns = ((rotation - current) % turnsPerCircle + turnsPerCircle) % turnsPerCircle;
+        for (int turn = 0; turn < turns; ++turn) {
+            element->RotateClockwise(false);
+        }
+        if (const auto* pipe = dynamic_cast<const BoardElement_Pipe*>(element)) {
+            for (const FlowConnection& connection : pipe->DefaultFlowDirections()) {
+                Log::Warning("{}: Flow : {} , {}", index, PipePoolHolderSideName(connection.flowEntranceDir),
+                             PipePoolHolderSideName(connection.flowExitDir));
+            }
+        }
+    }
 }
 
 bool PipePoolHolder::IsMultiPartKind(EPipeType type) {

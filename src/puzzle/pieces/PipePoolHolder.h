@@ -31,6 +31,15 @@ public:
     /// teleporter, and for a pair already numbered.
     bool SetTeleporters(const OrvelManager& manager, int number);
 
+    /// Editor aids for laying out piece templates: log the turn counts of the holder and its parts, and turn every
+    /// part, animated, until its world angle shows the given orientation.
+    void FindInitRotationsForOrvel();
+    void SetRotation(int rotation);
+    void SetRotation_0() { SetRotation(0); }
+    void SetRotation_1() { SetRotation(1); }
+    void SetRotation_2() { SetRotation(2); }
+    void SetRotation_3() { SetRotation(3); }
+
     /// Whether a kind is made of several parts that lie below the holder.
     static bool IsMultiPartKind(EPipeType type);
 

@@ -59,6 +59,7 @@ public:
     // Solutions and the skip
     void SetLevelSolutions(std::vector<int> solutions) { levelSolutions = std::move(solutions); }
     void SetMinMovesRequiredToCompleteLevel(int moves) { minMovesRequired = moves; }
+    void SetSolutionsCount(int count) { solutionsCount = count; }
     const std::vector<int>& LevelSolutions() const { return levelSolutions; }
     void AutoSolveLevelDelayed();
     void AutoSolveLevelImmediate();
@@ -85,6 +86,7 @@ public:
     int MinMovesRequired() const { return minMovesRequired; }
     int SolutionsCount() const { return solutionsCount; }
     std::size_t PipeTypesCount() const { return pipeTypesInLevel.size(); }
+    const std::vector<std::string>& GetPipeTypes() const { return pipeTypesInLevel; }
 
     float spriteMaskActiveDuration = 2;
     float gasLeakDelay = 3;

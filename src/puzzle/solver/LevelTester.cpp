@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "puzzle/hints/HintRules.h"
 #include "puzzle/solver/SolutionRules.h"
 
 namespace Orvel {
@@ -11,6 +12,10 @@ namespace LevelTesterRules {
 constexpr int CLEAR_TAPPABLE = -1;
 constexpr int CLEAR_FIXED = -2;
 } // namespace LevelTesterRules
+
+int LevelTester::GetInitRotationsNum(float rotation) {
+    return HintRules::GetRotationsNum(rotation);
+}
 
 std::vector<int> LevelTester::GetClearRotationsArray() const {
     std::vector<int> turns(BOARD_CELLS, LevelTesterRules::CLEAR_FIXED);
@@ -46,6 +51,10 @@ LevelTesterResult LevelTester::InitializeAndSolve(long long stepLimit) {
             FindExit(0, GetClearRotationsArray(), {}, start, piece.fluid, dir);
         }
     }
+    return FindSolution();
+}
+
+LevelTesterResult LevelTester::FindSolution() const {
     LevelTesterResult result;
     result.complete = m_Steps <= m_StepLimit;
     std::vector<Turns> combined;
@@ -146,7 +155,7 @@ void LevelTester::ProcessPipeNode(int depth, const Turns& turns, const Visited& 
         if (!connections.empty() && WasHandled(handled, connections)) {
             continue;
         }
-        Visited visitedCopy = visited;
+        Visited visitedCopy = LevelTesterExtensions::Copy(visited);
         visitedCopy.push_back({cell, v, dir});
         if (!connections.empty()) {
             handled.push_back(connections);

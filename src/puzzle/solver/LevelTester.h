@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "puzzle/solver/BoardModel.h"
+#include "puzzle/solver/LevelTesterExtensions.h"
 
 namespace Orvel {
+
+class OrvelManager;
 
 struct LevelTesterResult {
     /// Every combined solution found, each a turns array in the solution encoding.
@@ -30,6 +33,12 @@ public:
     explicit LevelTester(const BoardModel& board) : m_Board(board) {}
 
     LevelTesterResult InitializeAndSolve(long long stepLimit = 50'000'000);
+    /// Solves the level laid out under a registry and writes the fewest-tap solution, the number of solutions and
+    /// the taps it needs back into it; false when the pieces make no valid board or the search found nothing.
+    static bool InitializeAndSolve(OrvelManager& orvelManager);
+
+    /// Clockwise quarter turns that a counter-clockwise angle in degrees stands for.
+    static int GetInitRotationsNum(float rotation);
 
     std::vector<int> GetClearRotationsArray() const;
     /// Cell by cell the larger value, or none when both fix a cell in different orientations.
@@ -40,11 +49,8 @@ public:
     static std::string DebugPrintSolution(const std::vector<std::vector<int>>& finalSolutions);
 
 private:
-    struct VisitedNodeData {
-        int pos;
-        int rotsCount;
-        int flowDirEnum;
-    };
+    /// Combines the exits' lists of the finished search into whole-board solutions.
+    LevelTesterResult FindSolution() const;
     using Turns = std::vector<int>;
     using Visited = std::vector<VisitedNodeData>;
     using Connections = std::vector<std::pair<int, int>>;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "shell/menus/MenuScreens.h"
 #include "toolkit/events/Event.h"
 #include "ui/panels/UIPanel.h"
 
@@ -17,18 +18,15 @@ class UIButton;
 class UILabel;
 
 /// The avatar editor popup: the player's name and the part editor. Confirm saves the name and wears what was tried
-/// on; exit drops the try-ons. Outfits bought here stay owned either way.
-class UIAvatarEditor : public UIPanel {
+/// on; exit drops the try-ons. Outfits bought here stay owned either way. The view raises the saved name and the
+/// closing for the profile.
+class UIAvatarEditor : public UIPanel, public AvatarEditorView {
 public:
     static constexpr std::string_view USERNAME_PLACEHOLDER = "username_placeholder";
     static constexpr std::string_view USERNAME = "username";
 
     /// The outfit list wears what was tried on.
     ZarnTools::Event<> OnClaimChanges;
-    /// A name was saved.
-    ZarnTools::Event<> OnUsernameUpdate;
-    /// The editor is closing.
-    ZarnTools::Event<> OnCloseEditor;
 
     void DescribeFields(Engine::Fields& fields) override;
 

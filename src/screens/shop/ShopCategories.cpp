@@ -2,6 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/values/CompositeFormat.h"
+#include "progression/inventory/RewardDefinition.h"
+#include "progression/profile/PlayerProfile.h"
+#include "screens/calendar/UICalendar.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfig.h"
 #include "shell/app/OrvelApp.h"
@@ -121,11 +124,53 @@ void UIShopCalendarCategory::HandleItemPressed(UIShopCategoryItem& /*item*/) {
     }
     panel->Show();
     const Engine::Handle<UIPanel> opened(panel);
-    FadeInThen(*panel, [opened] {
-        if (auto* calendar = dynamic_cast<CalendarView*>(opened.Get())) {
-            calendar->Initialize();
+    const Engine::Handle<UIShopCalendarCategory> category(this);
+    FadeInThen(*panel, [opened, category] {
+        auto* calendar = dynamic_cast<UICalendar*>(opened.Get());
+        if (calendar == nullptr) {
+            return;
+        }
+        calendar->Initialize();
+        if (UIShopCalendarCategory* self = category.Get()) {
+            self->ListenToCalendar(*calendar);
         }
     });
+}
+
+void UIShopCalendarCategory::ListenToCalendar(UICalendar& calendar) {
+    StopListeningToCalendar();
+    m_Calendar = &calendar;
+    calendar.OnCalendarDayItem.AddListener({this, &UIShopCalendarCategory::HandleCalendarDayItem});
+}
+
+void UIShopCalendarCategory::StopListeningToCalendar() {
+    if (UICalendar* calendar = m_Calendar.Get()) {
+        calendar->OnCalendarDayItem.RemoveListener({this, &UIShopCalendarCategory::HandleCalendarDayItem});
+    }
+    m_Calendar = nullptr;
+}
+
+void UIShopCalendarCategory::HandleCalendarDayItem(const CalendarDayData& day) {
+    OrvelApp& app = OrvelApp::Instance();
+    CalendarManager& calendarDays = app.GetCalendarManager();
+    // Only a day the calendar records as newly opened pays, so a day handed over twice is not paid twice.
+    if (calendarDays.SetDayOpened(day)) {
+        if (const std::optional<Engine::BigInt> gold = calendarDays.GetRewardForDay(day)) {
+            RewardDefinition reward;
+            reward.Currency = Currency(ECurrencyType::Gold, *gold);
+            app.GetPlayerProfile().ConsumeReward(&reward);
+        }
+    }
+    UICalendar* calendar = m_Calendar.Get();
+    StopListeningToCalendar();
+    if (calendar != nullptr) {
+        calendar->Close();
+    }
+}
+
+void UIShopCalendarCategory::OnDestroy() {
+    StopListeningToCalendar();
+    UIShopCategory::OnDestroy();
 }
 
 void UIShopCalendarCategoryItem::DescribeFields(Engine::Fields& fields) {

@@ -3,10 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Handle.h"
 #include "engine/values/TimeSpan.h"
+#include "progression/calendar/CalendarManager.h"
 #include "screens/shop/UIShopCategory.h"
 
 namespace Orvel {
+
+class UICalendar;
 
 /// The countdown text of the shop's timers, "{0}H {1}M {2}S" with the hours, minutes and seconds parts.
 std::string ShopCountdownText(Engine::TimeSpan left);
@@ -53,9 +57,19 @@ public:
     EShopCategory GetCategory() const override { return EShopCategory::None; }
     void Initialize() override;
     void HandleItemPressed(UIShopCategoryItem& item) override;
+    /// A day handed over by the calendar opened from here: it is recorded as opened, its gold granted, and the
+    /// calendar closes.
+    void HandleCalendarDayItem(const CalendarDayData& day);
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void ListenToCalendar(UICalendar& calendar);
+    void StopListeningToCalendar();
+
     ShopCategoryDefinition m_Definition;
+    Engine::Handle<UICalendar> m_Calendar;
     bool m_Built = false;
 };
 

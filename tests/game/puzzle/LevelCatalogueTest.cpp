@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetPaths.h"
 #include "platform/remote/RemoteValues.h"
 #include "progression/progress/GameType.h"
+#include "puzzle/levels/OrvelJSONConverter.h"
 #include "puzzle/levels/OrvelLevelLoader.h"
 #include "puzzle/levels/idle/LevelUtils.h"
 #include "services/ads/AdsManager.h"
@@ -156,6 +160,34 @@ TEST(LevelCatalogue, LevelNumbersComeFromFileNames) {
         EXPECT_EQ(LevelUtils::ExtractLevelNumberFromName(c.path, "json", level), c.found) << c.path;
         EXPECT_EQ(level, c.level) << c.path;
     }
+}
+
+TEST(LevelCatalogue, RegenerationSolvesEveryReadableStageAgain) {
+    // One shipped stage, one broken text and a file that is no stage, under a root of their own.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "orvel-level-regeneration";
+    std::filesystem::remove_all(root);
+    const std::filesystem::path folder = root / LevelUtils::LEVELS_PATH / "Standard";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shipped = ORVEL_TEST_DATA "/../../assets/GameData/JSONLevels/Standard/Level_1.json";
+    std::filesystem::copy_file(shipped, folder / "Level_1.json");
+    std::ofstream(folder / "Level_2.json") << "{";
+    std::ofstream(folder / "notes.txt") << "not a stage";
+    Engine::AssetPaths assets;
+    assets.AddRoot(root);
+
+    const std::vector<LevelUtilsStage> stages = LevelUtils::GetAllLevelData(assets);
+    ASSERT_EQ(stages.size(), 1u);
+    EXPECT_EQ(stages[0].path, "GameData/JSONLevels/Standard/Level_1.json");
+
+    Engine::AssetPaths shippedAssets;
+    shippedAssets.AddRoot(ORVEL_TEST_DATA "/../../assets");
+    const LevelDefiniton expected = OrvelJSONConverter::ConvertToLevelDefinition(
+        *shippedAssets.ReadText("GameData/JSONLevels/Standard/Level_1.json"));
+    const std::vector<LevelUtilsStage> solved = LevelUtils::RegenerateAllLevelsData(assets);
+    ASSERT_EQ(solved.size(), 1u);
+    EXPECT_EQ(solved[0].level.Solutions, expected.Solutions);
+    EXPECT_EQ(solved[0].level.PipeInfos, expected.PipeInfos);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "engine/ui/Label.h"
 #include "game/screens/ScreensWorld.h"
 #include "platform/clock/VirtualClock.h"
+#include "progression/inventory/Inventory.h"
 #include "progression/quests/TaskEventBinders.h"
 #include "screens/calendar/UICalendar.h"
 #include "screens/calendar/UICalendarDayItem.h"
 #include "screens/calendar/UICalendarUnlockedPopup.h"
 #include "screens/rewards/UIRewardPanel.h"
+#include "screens/shop/ShopCategories.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
@@ -162,6 +164,33 @@ TEST_F(CalendarScreens, ClaimOpensTheRewardAndClosesTheCalendarLater) {
     world.Stage().Seconds(1);
     EXPECT_FALSE(world.IsOpen(PanelID::Calendar));
     EXPECT_TRUE(world.IsOpen(PanelID::GoldRewardPanel));
+}
+
+// The shop's calendar category opens the calendar and takes a day the calendar hands over: the day is opened, its
+// gold paid and the calendar closed; the same day handed over again pays nothing more.
+TEST_F(CalendarScreens, ShopCategoryPaysAHandedOverDayOnce) {
+    constexpr int ThirdDayGold = 120;
+    StartAt(NOON, 2, NOON.AddDays(-1));
+    Engine::Object& shop = world.Stage().Runtime().CreateObject("Shop");
+    auto& category = shop.AddComponent<Orvel::UIShopCalendarCategory>();
+    auto& item = shop.AddComponent<Orvel::UIShopCalendarCategoryItem>();
+    Orvel::Inventory& inventory = world.App().GetInventory();
+    const Engine::BigInt gold = inventory.GetCurrencyAmount(Orvel::ECurrencyType::Gold);
+    const Orvel::CalendarDayData today = world.App().GetCalendarManager().CalendarDays()[2];
+    ASSERT_TRUE(today.CurrentDay);
+
+    for (int handedOver = 0; handedOver < 2; ++handedOver) {
+        SCOPED_TRACE(handedOver);
+        category.HandleItemPressed(item);
+        world.Stage().Seconds(1);
+        auto* calendar = dynamic_cast<UICalendar*>(world.Stage().Manager().GetPanel(PanelID::Calendar));
+        ASSERT_NE(calendar, nullptr);
+        calendar->OnCalendarDayItem.Invoke(today);
+        world.Stage().Seconds(1);
+        EXPECT_FALSE(world.IsOpen(PanelID::Calendar));
+        EXPECT_EQ(inventory.GetCurrencyAmount(Orvel::ECurrencyType::Gold), gold + Engine::BigInt(ThirdDayGold));
+        EXPECT_EQ(world.App().GetCalendarManager().CalendarData().DaysOpened, 3);
+    }
 }
 
 // An evening after a claim the next day is today, but neither its cell nor the claim buttons pay before midnight;

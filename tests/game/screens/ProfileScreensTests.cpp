@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/screens/ScreensWorld.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementUtils.h"
 #include "progression/achievements/StatisticSource.h"
+#include "progression/avatar/AvatarManager.h"
 #include "progression/inventory/Inventory.h"
+#include "screens/avatar/UIAvatarEditor.h"
+#include "screens/avatar/UIAvatarLook.h"
 #include "screens/profile/PlainName.h"
 #include "screens/profile/UIAchievementsTab.h"
 #include "screens/profile/UIPlayerProfilePanel.h"
@@ -134,6 +139,52 @@ TEST(PlainName, ShowsNamesAsWrittenAndShortensLongOnes) {
     EXPECT_LT(label.Text().size(), longName.size());
     EXPECT_TRUE(label.Text().ends_with(Orvel::PlainName::ELLIPSIS));
     EXPECT_EQ(Orvel::PlainName::DropLastCodePoint("Мир"), "Ми");
+}
+
+// The profile page's portrait follows what the player wears, and its name follows a name saved in the editor that
+// its button opened, before the editor closes.
+TEST(ProfilePage, ThePortraitAndTheNameFollowTheEditor) {
+    ScreensWorld world;
+    Engine::Object* page = world.Stage().Instantiate("Prefabs/Hub/ProfilePage", nullptr);
+    ASSERT_NE(page, nullptr);
+    world.Stage().Frames(2);
+    Engine::Object* portrait = page->Find("Box/Profile/Player/Avatar/Portrait");
+    ASSERT_NE(portrait, nullptr);
+    auto* look = portrait->GetComponent<Orvel::UIAvatarLook>();
+    ASSERT_NE(look, nullptr);
+
+    Orvel::AvatarManager& avatar = world.App().GetAvatarManager();
+    const auto& sprites = avatar.EditorAvatarDiagramsData()->ItemsSpriteList;
+    const auto hairOf = [&]() -> std::string {
+        for (const auto& [part, item] : avatar.EquippedAvatarParts()) {
+            if (part == Orvel::EAvatarPart::Hair) {
+                return sprites.GetSprite(item.SpriteItemID).value_or("");
+            }
+        }
+        return "";
+    };
+    ASSERT_FALSE(hairOf().empty());
+    EXPECT_EQ(look->PartImage(Orvel::EAvatarPart::Hair)->SpriteNameValue(), hairOf());
+    const std::string before = hairOf();
+    for (const Orvel::AvatarItemFilter& filter : avatar.EditorAvatarDiagramsData()->AvatarItemFilter) {
+        if (filter.PartType == Orvel::EAvatarPart::Hair) {
+            Orvel::AvatarManager::AvatarItemsData other;
+            other.SetAvatarItem(Orvel::EAvatarPart::Hair,
+                                filter.Items.ItemStaff.back().ItemsProperties.back().ItemSpriteID);
+            avatar.UpdateDataItemsWearing(Orvel::EAvatarPart::Hair, &other);
+        }
+    }
+    ASSERT_NE(hairOf(), before);
+    EXPECT_EQ(look->PartImage(Orvel::EAvatarPart::Hair)->SpriteNameValue(), hairOf());
+
+    Orvel::UILabel& name = *page->Find("Box/Profile/Player/Name")->GetComponent<Orvel::UILabel>();
+    page->Find("Box/Profile/Player/Customize")->GetComponent<Orvel::UIButton>()->Click();
+    world.Stage().Seconds(0.5f);
+    auto* editor = dynamic_cast<Orvel::UIAvatarEditor*>(world.Stage().Manager().GetPanel(PanelID::AvatarEditor));
+    ASSERT_NE(editor, nullptr);
+    editor->SaveUsername("Мирон");
+    EXPECT_TRUE(world.IsOpen(PanelID::AvatarEditor));
+    EXPECT_EQ(name.Text(), "Мирон");
 }
 
 } // namespace
