@@ -1,4 +1,11 @@
 #include "screens/ScreensComponents.h"
+#include "screens/charges/idle/UIChargesPanel.h"
+#include "screens/gameover/idle/UIVictoryMenu.h"
+#include "screens/level/idle/GameHPBarView.h"
+#include "screens/level/idle/HeartsView.h"
+#include "screens/level/idle/UIChallengeMode.h"
+#include "screens/level/idle/UIPauseGamePanel.h"
+#include "screens/rewards/idle/UIRewardsPopup.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "screens/adverts/UIAdvertisingBox.h"
@@ -281,6 +288,17 @@ void RegisterIdleHubScreens(Engine::ComponentRegistry& registry) {
     registry.Register<Menu::BricktorMenu::BricktorStageButton>("BricktorStageButton");
 }
 
+/// In-level widgets, a victory card, a charges counter and a return-reward popup that no screen creates yet.
+void RegisterIdleLevelScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<UIPauseGamePanel>("UIPauseGamePanel");
+    registry.Register<HeartsView>("HeartsView");
+    registry.Register<GameHPBarView>("GameHPBarView");
+    registry.Register<UIChallengeMode>("UIChallengeMode");
+    registry.Register<UIVictoryMenu>("UIVictoryMenu");
+    registry.Register<UIChargesPanel>("UIChargesPanel");
+    registry.Register<UIRewardsPopup>("UIRewardsPopup");
+}
+
 } // namespace
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
@@ -313,6 +331,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterProfileScreens(registry);
     RegisterCalendarScreens(registry);
     RegisterIdleHubScreens(registry);
+    RegisterIdleLevelScreens(registry);
 }
 
 } // namespace Orvel

@@ -217,6 +217,22 @@ void SpinningWheelPanel::HandleAdShowedResult(int result) {
     }
 }
 
+void SpinningWheelPanel::HandleAdShowedSuccess() {
+    m_WatchedAD = true;
+    PrepareRewardsToClaim();
+    InitSpinEnd();
+}
+
+void SpinningWheelPanel::ShowAdSkippedPopup() {
+    PrepareRewardsToClaim();
+    InitSpinEnd();
+}
+
+void SpinningWheelPanel::ShowAdFailedPopup() {
+    PrepareRewardsToClaim();
+    InitSpinEnd();
+}
+
 void SpinningWheelPanel::PrepareRewardsToClaim() {
     const WheelOfFortuneUtils::Set bonus(m_WheelOfFortuneBonusRewards);
     const int total = WheelOfFortuneUtils::GetMaxRollValue(bonus);

@@ -36,6 +36,10 @@ public:
     void ClaimBonusReward();
     void HandleClosePressed();
     void HandleAdShowedResult(int result);
+    /// Older entry points for the three advert outcomes; the result handler above covers them all.
+    void HandleAdShowedSuccess();
+    void ShowAdSkippedPopup();
+    void ShowAdFailedPopup();
     void ClaimReward(float speed);
 
     WheelOfFortuneReward* DrawnReward() const { return m_Reward.Get(); }
