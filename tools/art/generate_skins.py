@@ -347,15 +347,15 @@ def stars(rnd, light):
 MOTIFS = {"leaves": leaves, "embers": embers, "crystals": crystals, "stars": stars}
 
 
-def background(name, spec, seed):
+def background(name, look, seed):
     rnd = random.Random(seed)
-    top, mid, bottom = spec["tones"]
+    top, mid, bottom = look["tones"]
     defs = hush_defs() + [f'<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" '
                           f'stop-color="{top}"/><stop offset="0.5" stop-color="{mid}"/><stop offset="1" '
                           f'stop-color="{bottom}"/></linearGradient>']
     hx, hy, hw, hh = HUSH
     body = [f'<rect width="{W}" height="{H}" fill="url(#wall)"/>']
-    body += MOTIFS[spec["motif"]](rnd, spec["light"])
+    body += MOTIFS[look["motif"]](rnd, look["light"])
     body.append(f'<rect x="{hx - 120}" y="{hy - 120}" width="{hw + 240}" height="{hh + 240}" fill="url(#hush)"/>')
     body.append(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
     write("scene", f"background_{name}", W, H, defs, body, scale=BACKGROUND_SCALE)
@@ -366,8 +366,8 @@ def run():
         straight(name, skin)
         curved(name, skin)
         valve(name, skin)
-    for seed, (name, spec) in enumerate(BACKGROUNDS.items()):
-        background(name, spec, seed + 11)
+    for seed, (name, look) in enumerate(BACKGROUNDS.items()):
+        background(name, look, seed + 11)
     print(len(WRITTEN), "sprites")
 
 
