@@ -387,6 +387,31 @@ def medallion():
     write("medallion", s, s, defs, body)
 
 
+def mystery():
+    """The veiled gift of a calendar day: a plum seal with a brass question mark, drawn as strokes."""
+    s = 280
+    c = s / 2
+    defs = [rad("face", [(0, PLUM[0]), (0.6, PLUM[1]), (1, PLUM[3])], cx=0.4, cy=0.35, r=0.75),
+            rad("rim", [(0.86, BRASS[2]), (0.93, BRASS[0]), (1, BRASS[2])]),
+            lin("mark", [(0, BRASS[0]), (0.55, BRASS[1]), (1, BRASS[2])]),
+            shadow("shadow", s, s, blur=8, dy=10, opacity=0.55),
+            shadow("inner", s, s, blur=3, dy=4, opacity=0.6, color="#1a0c33")]
+    hook = (f"M{c - 34} {c - 34}C{c - 34} {c - 70} {c + 36} {c - 72} {c + 36} {c - 30}"
+            f"C{c + 36} {c - 2} {c} {c - 4} {c} {c + 26}")
+    body = [f'<circle cx="{c}" cy="{c}" r="118" fill="url(#rim)" stroke="{BRASS_EDGE}" stroke-width="6" '
+            'filter="url(#shadow)"/>',
+            f'<circle cx="{c}" cy="{c}" r="100" fill="url(#face)" stroke="{PLUM[3]}" stroke-width="5"/>',
+            f'<circle cx="{c}" cy="{c}" r="86" fill="none" stroke="{PLUM[0]}" stroke-width="3" opacity=".7"/>',
+            f'<g filter="url(#inner)"><path d="{hook}" fill="none" stroke="{BRASS_EDGE}" stroke-width="30" '
+            'stroke-linecap="round"/>',
+            f'<circle cx="{c}" cy="{c + 62}" r="17" fill="{BRASS_EDGE}"/>',
+            f'<path d="{hook}" fill="none" stroke="url(#mark)" stroke-width="20" stroke-linecap="round"/>',
+            f'<circle cx="{c}" cy="{c + 62}" r="11" fill="url(#mark)"/></g>',
+            f'<path d="M{c - 70} {c - 30}A76 76 0 0 1 {c - 20} {c - 76}" fill="none" stroke="#fff" stroke-width="7" '
+            'stroke-linecap="round" opacity=".45"/>']
+    write("mystery", s, s, defs, body)
+
+
 wheel_board()
 wheel_bonus_shade()
 wheel_bonus_marker()
@@ -397,4 +422,5 @@ prizes()
 scroll_rolled()
 spinner()
 medallion()
+mystery()
 print("reward sprites written")

@@ -2,9 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/values/CompositeFormat.h"
+#include "platform/log/Log.h"
 #include "progression/inventory/RewardDefinition.h"
 #include "progression/profile/PlayerProfile.h"
 #include "screens/calendar/UICalendar.h"
+#include "screens/calendar/idle/UICalendarRewardPanel.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfig.h"
 #include "shell/app/OrvelApp.h"
@@ -168,8 +170,34 @@ void UIShopCalendarCategory::HandleCalendarDayItem(const CalendarDayData& day) {
     }
 }
 
+void UIShopCalendarCategory::ShowDailyRewardPanel(const CalendarDayData* day) {
+    if (day == nullptr) {
+        Log::Error("CalendarDayData is null!");
+        return;
+    }
+    UIManager* manager = UIManager::Instance();
+    auto* panel = manager != nullptr ? manager->CreatePanel<UICalendarRewardPanel>(PanelID::CalendarReward) : nullptr;
+    if (panel == nullptr) {
+        return;
+    }
+    m_CalendarDailyRewardPanel = panel;
+    panel->OnPanelClose.AddListener({this, &UIShopCalendarCategory::HandleDailyRewardPanelClosed});
+    panel->Initialize(*day);
+    panel->Show();
+}
+
+void UIShopCalendarCategory::HandleDailyRewardPanelClosed(PanelID /*id*/) {
+    if (UICalendarRewardPanel* panel = m_CalendarDailyRewardPanel.Get()) {
+        panel->OnPanelClose.RemoveListener({this, &UIShopCalendarCategory::HandleDailyRewardPanelClosed});
+    }
+    m_CalendarDailyRewardPanel = nullptr;
+}
+
 void UIShopCalendarCategory::OnDestroy() {
     StopListeningToCalendar();
+    if (UICalendarRewardPanel* panel = m_CalendarDailyRewardPanel.Get()) {
+        panel->OnPanelClose.RemoveListener({this, &UIShopCalendarCategory::HandleDailyRewardPanelClosed});
+    }
     UIShopCategory::OnDestroy();
 }
 

@@ -11,6 +11,7 @@
 namespace Orvel {
 
 class UICalendar;
+class UICalendarRewardPanel;
 
 /// The countdown text of the shop's timers, "{0}H {1}M {2}S" with the hours, minutes and seconds parts.
 std::string ShopCountdownText(Engine::TimeSpan left);
@@ -60,6 +61,9 @@ public:
     /// A day handed over by the calendar opened from here: it is recorded as opened, its gold granted, and the
     /// calendar closes.
     void HandleCalendarDayItem(const CalendarDayData& day);
+    /// Opens a day's gift on its own panel, kept here until it closes; nothing calls it.
+    void ShowDailyRewardPanel(const CalendarDayData* day);
+    UICalendarRewardPanel* DailyRewardPanel() const { return m_CalendarDailyRewardPanel.Get(); }
 
 protected:
     void OnDestroy() override;
@@ -67,9 +71,11 @@ protected:
 private:
     void ListenToCalendar(UICalendar& calendar);
     void StopListeningToCalendar();
+    void HandleDailyRewardPanelClosed(PanelID id);
 
     ShopCategoryDefinition m_Definition;
     Engine::Handle<UICalendar> m_Calendar;
+    Engine::Handle<UICalendarRewardPanel> m_CalendarDailyRewardPanel;
     bool m_Built = false;
 };
 

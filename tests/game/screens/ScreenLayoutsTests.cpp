@@ -17,10 +17,11 @@ TEST(ScreenLayouts, PanelsBuildCleanlyWithLargeTargetsAndReadableText) {
     using Orvel::PanelID;
     ScreensWorld world;
     world.Stage().CheckAssets();
-    for (PanelID id : {PanelID::Settings, PanelID::LoadingScreen, PanelID::NoConnection, PanelID::BackgroundPanel,
-                       PanelID::MenuSnow, PanelID::StarterPackLowPanel, PanelID::TimeChallengeInfoPanel,
-                       PanelID::TapChallengeInfoPanel, PanelID::PayPerPlayPanel, PanelID::AdditionalAttemptPanel,
-                       PanelID::Calendar, PanelID::CalendarUnlockedPopup}) {
+    for (PanelID id :
+         {PanelID::Settings, PanelID::LoadingScreen, PanelID::NoConnection, PanelID::BackgroundPanel, PanelID::MenuSnow,
+          PanelID::StarterPackLowPanel, PanelID::TimeChallengeInfoPanel, PanelID::TapChallengeInfoPanel,
+          PanelID::PayPerPlayPanel, PanelID::AdditionalAttemptPanel, PanelID::Calendar, PanelID::CalendarUnlockedPopup,
+          PanelID::PlayerInfo, PanelID::CalendarReward, PanelID::RewardsPopup, PanelID::EnergyInfo}) {
         Log::Capture log;
         Orvel::UIPanel* panel = world.Stage().Manager().CreatePanel(id);
         ASSERT_NE(panel, nullptr) << Orvel::PanelIdName(id);

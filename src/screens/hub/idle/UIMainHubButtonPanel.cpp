@@ -38,6 +38,8 @@ void UIMainHubButtonPanel::Show(bool instant, std::function<void()> onComplete) 
     }
     for (const Engine::Handle<UIButton>& entry : m_Buttons) {
         if (UIButton* button = entry.Get()) {
+            // A strip shown again after `Hide` brings back the buttons that its hiding took away.
+            button->GetObject().SetActive(true);
             if (Fade* fade = button->Fade()) {
                 fade->SetAlpha(0);
             }
