@@ -53,6 +53,31 @@ Score() {
     sox "$WORK/$name.trim.wav" "$out" trim 0 "$seconds" fade q 0 -0 0.3
 }
 
+# Turns a loop round so that it starts, and so repeats, at the sample nearest zero within its quietest 10 ms: the
+# lossy coding of the file's two ends cannot quite join there, the quieter the seam the less that shows, and the
+# loop's first sound out of silence is no step. RotateToQuietest IN OUT
+RotateToQuietest() {
+    local at
+    at="$(sox "$1" -t dat - | awk -v block="$((AUDIO_RATE / 1000))" '
+        /^;/ { next }
+        { x[n] = $2; sq[n++] = $2 * $2 }
+        END {
+            best = -1
+            for (i = 0; i + 10 * block <= n; i += block) {
+                s = 0
+                for (j = i; j < i + 10 * block; j++) s += sq[j]
+                if (best < 0 || s < best) { best = s; from = i }
+            }
+            at = from
+            for (j = from; j < from + 10 * block; j++) if (sq[j] < sq[at]) at = j
+            print at + 0
+        }')"
+    sox "$1" "$WORK/rotate_tail.$$.wav" trim "${at}s"
+    sox "$1" "$WORK/rotate_head.$$.wav" trim 0 "${at}s"
+    sox "$WORK/rotate_tail.$$.wav" "$WORK/rotate_head.$$.wav" "$2"
+    rm -f "$WORK"/rotate_*."$$".wav
+}
+
 # A tap turns a pipe: a quick brass swish, a rounded knock and a faint glint of glass.
 Pipe_Rotation() {
     Synth "$WORK/pr_swish.wav" 0.05 pinknoise -- highpass 1800 lowpass 6000 fade q 0.03 0.05 0.02 gain -14
@@ -166,7 +191,8 @@ Star_Fill_Loop() {
         i=$((i + 1))
     done
     Synth "$WORK/sf_low.wav" 1 sine 784 -- tremolo 2 40 gain -24
-    Mix "$1" "${parts[@]}" "$WORK/sf_low.wav"
+    Mix "$WORK/sf_mix.wav" "${parts[@]}" "$WORK/sf_low.wav"
+    RotateToQuietest "$WORK/sf_mix.wav" "$1"
 }
 
 # A star is full: a bright glockenspiel strike over a rolled celesta chord and a falling sparkle.

@@ -80,10 +80,19 @@ PrintLevels() {
             PeakLoudnessDb "$file" || echo -)"
 }
 
+# The edges of a file, as the game hears them: a sound starts from silence and stops into it, so its first and last
+# samples must sit within EDGE_LIMIT of zero (a step from silence larger than that is heard as a click).
+EDGE_LIMIT=0.002
+# A DC offset above this shows as a thump when the sound starts or stops.
+DC_LIMIT=0.001
+
 # Checks that a file loops without a click or a jump in level. Prints the figures; returns 1 on a fault.
-# The step across the seam (last sample to first) must stay within three times the largest step of the 5 ms on
-# either side, and the level of the last and first second within 8 dB of each other (a phrase may breathe
-# before the loop point, but a missing tail or a cut shows as more).
+# Across the seam (last sample to first) both the step and its change of slope are measured against the same
+# measures over the 5 ms on either side, which is what the ear compares a click with: each must stay within three
+# times the local RMS, or below the edge limit (a step that small is not heard, whatever is around it). The level
+# of the last and first second must be within 8 dB of each other (a phrase may breathe before the loop point, but
+# a missing tail or a cut shows as more). The first sample, heard when the loop starts out of silence, must be
+# within the edge limit too.
 CheckSeam() {
     local file="$1" work
     work="$(mktemp -d)"
@@ -92,27 +101,65 @@ CheckSeam() {
     local head_rms tail_rms
     head_rms="$(sox "$file" -n trim 0 1 stats 2>&1 | awk '/^RMS lev dB/ { print $4; exit }')"
     tail_rms="$(sox "$file" -n trim -1 stats 2>&1 | awk '/^RMS lev dB/ { print $4; exit }')"
-    awk -v hr="$head_rms" -v tr="$tail_rms" -v name="$(basename "$file")" '
-        FNR == 1 { part++ }
+    # The tail is read first, so that the samples run on across the seam into the head as the loop plays them.
+    awk -v hr="$head_rms" -v tr="$tail_rms" -v edge="$EDGE_LIMIT" -v name="$(basename "$file")" '
         /^;/ { next }
         {
             for (c = 2; c <= NF; c++) {
                 v = $c + 0
-                if (seen[part, c]) { d = v - prev[part, c]; if (d < 0) d = -d; if (d > step) step = d }
-                prev[part, c] = v; seen[part, c] = 1
-                if (part == 1 && !(c in first)) first[c] = v
-                if (part == 2) last[c] = v
+                k = count[c]++
+                if (FNR == NR) seamAt[c] = k + 1
+                else if (!(c in first)) first[c] = v
+                if (k >= 1) {
+                    d = v - prev[c]
+                    if (k == seamAt[c]) seam[c] = d
+                    else { steps += d * d; stepCount++ }
+                    if (k >= 2) {
+                        bend = d - prevStep[c]
+                        if (k == seamAt[c] || k == seamAt[c] + 1) {
+                            if (bend < 0) bend = -bend
+                            if (bend > worstBend) worstBend = bend
+                        }
+                        else { bends += bend * bend; bendCount++ }
+                    }
+                    prevStep[c] = d
+                }
+                prev[c] = v
             }
         }
         END {
             jump = 0
-            for (c in first) { d = first[c] - last[c]; if (d < 0) d = -d; if (d > jump) jump = d }
+            for (c in seam) { d = seam[c]; if (d < 0) d = -d; if (d > jump) jump = d }
+            stepRms = sqrt(steps / (stepCount > 0 ? stepCount : 1))
+            bendRms = sqrt(bends / (bendCount > 0 ? bendCount : 1))
             lvl = hr - tr; if (lvl < 0) lvl = -lvl
-            ok = (jump <= 3 * step + 1e-4) && (lvl <= 8)
-            printf "%-30s seam step %.5f (near steps %.5f), level end %s / start %s dB: %s\n", name, jump, step, tr, hr, ok ? "ok" : "FAULT"
+            start = 0
+            for (c in first) { v = first[c] < 0 ? -first[c] : first[c]; if (v > start) start = v }
+            ok = (jump <= 3 * stepRms || jump <= edge) && (worstBend <= 3 * bendRms || worstBend <= edge) && (lvl <= 8)
+            ok = ok && start <= edge
+            printf "%-30s seam step %.5f (%.2f x local %.5f), bend %.2f x local, first %.5f, ", name, jump,
+                jump / (stepRms > 0 ? stepRms : 1), stepRms, worstBend / (bendRms > 0 ? bendRms : 1), start
+            printf "level end %s / start %s dB: %s\n", tr, hr, ok ? "ok" : "FAULT"
             exit ok ? 0 : 1
-        }' "$work/head.dat" "$work/tail.dat"
+        }' "$work/tail.dat" "$work/head.dat"
     local result=$?
     rm -rf "$work"
     return $result
 }
+
+# Checks that a file starts and ends at silence and carries no DC offset. Prints the figures; returns 1 on a fault.
+CheckEdges() {
+    local file="$1" first last dc
+    first="$(sox "$file" -t dat - trim 0 1s 2>/dev/null | awk "$EDGE_SAMPLE")"
+    last="$(sox "$file" -t dat - trim -1s 2>/dev/null | awk "$EDGE_SAMPLE")"
+    dc="$(sox "$file" -n stats 2>&1 | awk '/^DC offset/ { v = $3 < 0 ? -$3 : $3; print v; exit }')"
+    awk -v f="$first" -v l="$last" -v dc="$dc" -v e="$EDGE_LIMIT" -v dl="$DC_LIMIT" -v name="$(basename "$file")" '
+        BEGIN {
+            ok = f <= e && l <= e && dc <= dl
+            printf "%-30s first %.5f, last %.5f, DC %.5f: %s\n", name, f, l, dc, ok ? "ok" : "FAULT"
+            exit ok ? 0 : 1
+        }'
+}
+# The largest magnitude over the channels of one sample line of `sox -t dat`.
+EDGE_SAMPLE='!/^;/ { for (c = 2; c <= NF; c++) { v = $c < 0 ? -$c : $c; if (v > m) m = v } }
+    END { printf "%.5f", m + 0 }'

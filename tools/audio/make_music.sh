@@ -22,6 +22,12 @@ TARGET_LOUDNESS=-20   # K-weighted RMS of every track
 PEAK_CEILING=-1.5     # no sample above this after the gain
 OGG_QUALITY=4
 TAIL_FADE=0.5         # the folded tail is faded out over its last half-second
+# A loop is cut on a bar line while the music sounds, and the playlist follows it with another track: its very ends
+# are faded over a few milliseconds, so that neither the cut nor the join into silence or the next track clicks.
+# The fade-out is followed by a few milliseconds of silence, into which the coder can spread its last block.
+EDGE_IN=0.005
+EDGE_OUT=0.02
+EDGE_TAIL=0.03
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -48,6 +54,9 @@ RenderScore() {
     fluidsynth -ni -q -F "$work/$name.raw.wav" -r "$AUDIO_RATE" -g 0.5 -o audio.file.format=float \
         -o synth.reverb.room-size=0.62 -o synth.reverb.damp=0.35 -o synth.reverb.width=0.9 \
         -o synth.reverb.level=0.8 -o synth.chorus.level=1.2 "$font" "$work/$name.mid" >/dev/null
+    # The synthesiser's output can carry a small DC offset, which would thump where a track starts or stops.
+    sox "$work/$name.raw.wav" "$work/$name.dc.wav" highpass -1 5
+    mv "$work/$name.dc.wav" "$work/$name.raw.wav"
 
     local shaped="$work/$name.shaped.wav"
     if [ "$mode" = loop ]; then
@@ -61,7 +70,8 @@ RenderScore() {
         fi
         sox "$work/$name.raw.wav" "$work/$name.body.wav" trim 0 "${loop_samples}s"
         sox "$work/$name.raw.wav" "$work/$name.tail.wav" trim "${loop_samples}s" fade t 0 -0 "$TAIL_FADE"
-        sox -m -v 1 "$work/$name.body.wav" -v 1 "$work/$name.tail.wav" "$shaped"
+        sox -m -v 1 "$work/$name.body.wav" -v 1 "$work/$name.tail.wav" "$work/$name.folded.wav"
+        sox "$work/$name.folded.wav" "$shaped" fade h "$EDGE_IN" -0 "$EDGE_OUT" pad 0 "$EDGE_TAIL"
     else
         # Drop the silence after the last sound, keeping a short, faded edge.
         sox "$work/$name.raw.wav" "$work/$name.trimmed.wav" reverse silence 1 0.01 -75d reverse
@@ -94,6 +104,7 @@ for name in "${names[@]}"; do PrintLevels "$out/$name.ogg"; done
 fault=0
 for name in "${names[@]}"; do
     if [ "$(cat "$work/$name.mode")" = loop ]; then CheckSeam "$out/$name.ogg" || fault=1; fi
+    CheckEdges "$out/$name.ogg" || fault=1
 done
 # The manifest and the scores must name the same tracks; a playlist item without a track is only noted.
 python3 - "$root/assets/Sounds/sounds.json" "$scores" <<'EOF' || fault=1

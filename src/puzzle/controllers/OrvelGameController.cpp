@@ -297,6 +297,10 @@ void OrvelGameController::StartGameAnimation() {
     });
 }
 
+IGameLevelEvents* OrvelGameController::GameLevelEvents() const {
+    return GameOwner();
+}
+
 void OrvelGameController::StartNewOrvelGame(Vec2Int /*gameBoardDimensions*/, bool /*isFirstStart*/) {
     if (OrvelGame* owner = GameOwner()) {
         owner->OnLevelStart.Invoke();

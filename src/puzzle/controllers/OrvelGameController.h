@@ -9,6 +9,7 @@
 #include "puzzle/levels/EGameMode.h"
 #include "puzzle/levels/LevelDefiniton.h"
 #include "puzzle/pieces/MoveableFluidSpriteMask.h"
+#include "toolkit/audio/AudioEventSources.h"
 
 namespace Orvel {
 
@@ -24,7 +25,7 @@ struct OrvelGameData;
 /// level it builds the board from the level record, animates the camera onto it, starts the fluid, opens input,
 /// counts the taps, tests victory when an exit fills, rates the level, records it through the game instance,
 /// moves the camera away and then offers the wheel of fortune or the won panel.
-class OrvelGameController : public GameController {
+class OrvelGameController : public GameController, public IGameLevelEventsHolder {
 public:
     static constexpr Vec2Int BoardDimentions{BOARD_COLUMNS, BOARD_ROWS};
 
@@ -49,6 +50,8 @@ public:
     ~OrvelGameController() override;
 
     void DescribeFields(Engine::Fields& fields) override;
+    /// The owning game instance's level events, which the level sounds follow; null before it is known.
+    IGameLevelEvents* GameLevelEvents() const override;
 
     // Counting and queries
     void IncreasePipeTapCounter();

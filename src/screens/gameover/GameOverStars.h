@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "toolkit/events/Event.h"
+#include "toolkit/audio/AudioEventSources.h"
 
 namespace Engine {
 class Image;
@@ -13,12 +13,10 @@ class Tween;
 
 namespace Orvel {
 
-/// One star of a game-over panel: its gold fill grows over the empty star and the phone buzzes as it begins.
-class UIFilledStar : public Engine::Component {
+/// One star of a game-over panel: its gold fill grows over the empty star and the phone buzzes as it begins. Its
+/// fill's start and end are the events a star's sound listens to.
+class UIFilledStar : public Engine::Component, public IFilledStarEvents {
 public:
-    ZarnTools::Event<> OnAnimationComplete;
-    ZarnTools::Event<> OnAnimationStart;
-
     void DescribeFields(Engine::Fields& fields) override;
 
     void PlayStarFillAnimation(float delay);

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "puzzle/controllers/GameEndTypes.h"
 #include "shell/games/GameData.h"
+#include "toolkit/audio/AudioEventSources.h"
 #include "toolkit/events/Event.h"
 
 namespace Orvel {
@@ -13,17 +14,15 @@ namespace Orvel {
 class GameController;
 
 /// The shell's object for one running game of one mode: its starting data, the link to the game scene's
-/// controller, and the level events that the screens, quests and sounds follow.
-class AGame {
+/// controller, and the level events that the screens, quests and sounds follow (`OnLevelStart` when a level's camera
+/// zoom begins, `OnLevelComplete` with the level won).
+class AGame : public IGameLevelEvents {
 public:
-    /// Raised when a level's camera zoom begins.
-    ZarnTools::Event<> OnLevelStart;
     ZarnTools::Event<EGameEndReason> OnGameEnd;
     /// Raised when the scene hands its controller over.
     ZarnTools::Event<GameController&> OnGameControllerAssigned;
     /// Raised with the level when the data moves to a level and when the controller arrives.
     ZarnTools::Event<int> OnBeforeLevelStart;
-    ZarnTools::Event<int> OnLevelComplete;
     ZarnTools::Event<int> OnLevelLoaded;
 
     /// The game's data, shared with the app object's starting data.
@@ -32,7 +31,7 @@ public:
     int ID = -1;
 
     explicit AGame(int id) : ID(id) {}
-    virtual ~AGame() = default;
+    ~AGame() override = default;
     AGame(const AGame&) = delete;
     AGame& operator=(const AGame&) = delete;
 

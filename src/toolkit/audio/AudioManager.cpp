@@ -146,6 +146,7 @@ Engine::AudioSource* AudioManager::CreatePooledSource() {
 }
 
 Engine::AudioSource* AudioManager::PlaySound(std::string_view sound, bool useRandomPitch) {
+    OnSoundRequested.Invoke(sound);
     const auto known = m_AllSounds.find(sound);
     if (m_IsSoundMuted || known == m_AllSounds.end()) {
         return nullptr;

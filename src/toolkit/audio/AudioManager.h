@@ -12,6 +12,7 @@
 #include "toolkit/audio/AudioPlaylist.h"
 #include "toolkit/audio/SoundBankDefinition.h"
 #include "toolkit/core/Singleton.h"
+#include "toolkit/events/Event.h"
 
 namespace Orvel {
 
@@ -78,6 +79,11 @@ public:
     void RemoveFromPlayList(std::string_view soundName);
     void ClearPlaylist();
     void PlaySoundLegacy(std::string_view name, bool overwrite);
+
+    /// Raised with every name `PlaySound` is asked for, known or not, before it plays anything.
+    ZarnTools::Event<std::string_view> OnSoundRequested;
+    /// Raised with every playlist item's name whose track the music is about to start, known or not.
+    ZarnTools::Event<std::string_view> OnTrackRequested;
 
     // Read-outs, and the settings a scene gives
     const std::shared_ptr<AudioPlaylist>& BackgroundPlaylist() const { return backgroundPlaylist; }

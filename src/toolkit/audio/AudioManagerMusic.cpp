@@ -151,6 +151,7 @@ void AudioManager::PlayNextBackgroundMusicTrack(Engine::AudioSource& source, Mus
     Engine::Handle<Engine::AudioSource>& slotSource = primary ? m_PrimaryItemSource : m_SecondaryItemSource;
     slotItem = (*items)[static_cast<std::size_t>(m_BackgroundMusicIdx)];
     slotSource.Reset();
+    OnTrackRequested.Invoke(slotItem->Name);
     const SoundDefinition* row = m_BackgroundMusicBankDefinition->GetSoundDefinition(slotItem->Name);
     if (row == nullptr || !row->AudioClip) {
         return;
