@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "shell/app/GameSession.h"
+#include "shell/driver/DriveSession.h"
+#include "shell/driver/GameEntry.h"
+#include "toolkit/localization/LocalizationManager.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UIPanel.h"
+
+namespace Orvel {
+namespace {
+
+const std::filesystem::path PANEL_TEXTS_ASSETS = std::filesystem::path(ORVEL_TEST_DATA) / ".." / ".." / "assets";
+
+/// The device locales of the six languages, as a phone reports them.
+const std::vector<std::string> PANEL_TEXTS_LOCALES{"en_US", "pl_PL", "de_DE", "ru_RU", "es_ES", "pt_PT"};
+const std::vector<int> PANEL_TEXTS_HEIGHTS{1920, 2400};
+/// Long enough for a popup to spring open.
+constexpr double PANEL_TEXTS_SETTLE_SECONDS = 0.8;
+/// Reward scrolls shake and unroll before their texts show.
+constexpr double PANEL_TEXTS_SCROLL_SECONDS = 3;
+
+/// Every panel that has a layout, by its identifier's name.
+std::vector<std::string> PanelTextsLayouts() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(PANEL_TEXTS_ASSETS / "Prefabs" / "UI")) {
+        const std::string stem = entry.path().stem().string();
+        const std::string suffix = "Prefab";
+        if (stem.size() > suffix.size() && stem.ends_with(suffix)) {
+            names.push_back(stem.substr(0, stem.size() - suffix.size()));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string PanelTextsCodePoints(const std::vector<char32_t>& missing) {
+    std::ostringstream out;
+    for (char32_t code : missing) {
+        out << " U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(code);
+    }
+    return out.str();
+}
+
+/// Opens every panel one after another in one run of the game, as the driver's `open` does, and notes each key that
+/// fell back and each shown text that is cut off, spills or lacks a glyph.
+void PanelTextsWalk(const std::string& locale, int height, std::vector<std::string>& failures) {
+    const std::string where = locale + " " + std::to_string(height) + ": ";
+    const auto profile = std::filesystem::path(::testing::TempDir()) /
+                         ("panel_texts_" + locale + "_" + std::to_string(height) + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+    SessionOptions options;
+    options.profile = profile;
+    options.screenHeight = height;
+    options.headless = true;
+    options.graphics = false;
+    options.audio = false;
+    options.virtualNowMicros = 1'773'144'000'000'000;
+    options.locale = locale;
+    {
+        auto session = GameSession::Open(options);
+        ASSERT_NE(session, nullptr) << where;
+        DriveSession driver(std::move(session));
+        if (!GameEntry::ReachHub(driver)) {
+            failures.push_back(where + "the hub never came");
+            return;
+        }
+        LocalizationManager* texts = LocalizationManager::Instance();
+        UIManager* ui = UIManager::Existing();
+        ASSERT_NE(texts, nullptr);
+        ASSERT_NE(ui, nullptr);
+        for (const std::string& key : texts->MissedKeys()) {
+            failures.push_back(where + "on the way to the hub, missing key '" + key + "'");
+        }
+        for (const std::string& name : PanelTextsLayouts()) {
+            const PanelID id = PanelIdFromName(name);
+            if (id == PanelID::Invalid) {
+                failures.push_back(where + name + ": a layout with no panel identifier");
+                continue;
+            }
+            const bool wasOpen = ui->GetPanel(id) != nullptr;
+            texts->ForgetMissedKeys();
+            const std::string answer = driver.Execute("open " + name);
+            if (answer != "{}") {
+                failures.push_back(where + name + ": " + answer);
+                continue;
+            }
+            const bool scroll =
+                id == PanelID::GoldRewardPanel || id == PanelID::QuestRewardPanel || id == PanelID::RewardPanelCaseAdd;
+            driver.Wait(scroll ? PANEL_TEXTS_SCROLL_SECONDS : PANEL_TEXTS_SETTLE_SECONDS);
+            for (const std::string& key : texts->MissedKeys()) {
+                failures.push_back(where + name + ": missing key '" + key + "'");
+            }
+            UIPanel* panel = ui->GetPanel(id);
+            if (panel == nullptr) {
+                continue; // closed itself, as a countdown does
+            }
+            std::vector<Engine::Label*> labels;
+            panel->GetObject().GetComponentsInChildren(labels, false);
+            for (Engine::Label* label : labels) {
+                Engine::Object& object = label->GetObject();
+                if (!label->IsActiveAndEnabled() || label->Text().empty() ||
+                    Engine::CanvasGroup::AlphaOf(object) * label->GetColor().a <= 0.01f) {
+                    continue;
+                }
+                const std::vector<char32_t> missing = label->MissingGlyphs();
+                if (!missing.empty()) {
+                    failures.push_back(where + name + ": no glyph for" + PanelTextsCodePoints(missing) + " in " +
+                                       object.Path() + " \"" + label->Text() + "\"");
+                } else if (!label->Fits()) {
+                    failures.push_back(where + name + ": does not fit " + object.Path() + " \"" + label->Text() + "\"");
+                }
+            }
+            if (!wasOpen) {
+                ui->ClosePanel(id);
+                driver.Wait(PANEL_TEXTS_SETTLE_SECONDS);
+            }
+        }
+    }
+    std::filesystem::remove_all(profile);
+}
+
+// Every panel with a layout, in each language at the shortest and the tallest screen: no text key falls back, no
+// text is cut off or spills out of its box, and every glyph is in the fonts.
+TEST(PanelTexts, EveryPanelReadsWholeInEveryLanguageAtBothHeights) {
+    std::vector<std::string> failures;
+    for (int height : PANEL_TEXTS_HEIGHTS) {
+        for (const std::string& locale : PANEL_TEXTS_LOCALES) {
+            PanelTextsWalk(locale, height, failures);
+        }
+    }
+    std::string message;
+    for (const std::string& failure : failures) {
+        message += failure + "\n";
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " faults:\n" << message;
+}
+
+/// One language file: its language columns and, per key, the cells of those columns.
+struct PanelTextsTable {
+    std::vector<std::string> languages;
+    std::map<std::string, std::vector<std::string>> rows;
+    std::vector<std::string> faults;
+};
+
+PanelTextsTable PanelTextsRead(const std::filesystem::path& file) {
+    PanelTextsTable table;
+    std::ifstream in(file);
+    std::string line;
+    int number = 0;
+    auto split = [](const std::string& text) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t tab = text.find('\t', start);
+            cells.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) {
+                return cells;
+            }
+            start = tab + 1;
+        }
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        std::vector<std::string> cells = split(line);
+        if (table.languages.empty()) {
+            table.languages.assign(cells.begin() + 1, cells.end());
+            continue;
+        }
+        const std::string key = cells.front();
+        cells.erase(cells.begin());
+        if (table.rows.contains(key)) {
+            table.faults.push_back("line " + std::to_string(number) + ": '" + key + "' again");
+        }
+        table.rows[key] = std::move(cells);
+    }
+    return table;
+}
+
+// Every key of every language file has a text in all six languages, each file is loaded by the game, and no key is
+// written twice.
+TEST(PanelTexts, EveryKeyHasATextInAllSixLanguages) {
+    const std::vector<std::string> codes{"en_us", "pl_pl", "de_de", "ru_ru", "es_es", "pt_pt"};
+    std::ifstream style(PANEL_TEXTS_ASSETS / "Styles" / "Shared.xml");
+    const std::string shared((std::istreambuf_iterator<char>(style)), std::istreambuf_iterator<char>());
+    std::vector<std::string> faults;
+    std::map<std::string, std::string> fileOfKey;
+    for (const auto& entry : std::filesystem::directory_iterator(PANEL_TEXTS_ASSETS / "Localization")) {
+        if (entry.path().extension() != ".tsv") {
+            continue;
+        }
+        const std::string file = "Localization/" + entry.path().filename().string();
+        if (shared.find(file) == std::string::npos) {
+            faults.push_back(file + ": not in the languages the game loads");
+        }
+        const PanelTextsTable table = PanelTextsRead(entry.path());
+        for (const std::string& fault : table.faults) {
+            faults.push_back(file + " " + fault);
+        }
+        for (const std::string& code : codes) {
+            if (std::find(table.languages.begin(), table.languages.end(), code) == table.languages.end()) {
+                faults.push_back(file + ": no column " + code);
+            }
+        }
+        for (const auto& [key, cells] : table.rows) {
+            if (auto [at, added] = fileOfKey.emplace(key, file); !added) {
+                faults.push_back(file + ": '" + key + "' is also in " + at->second);
+            }
+            for (std::size_t column = 0; column < table.languages.size(); ++column) {
+                if (column >= cells.size() || cells[column].find_first_not_of(" ") == std::string::npos) {
+                    faults.push_back(file + ": '" + key + "' has no " + table.languages[column] + " text");
+                }
+            }
+        }
+    }
+    std::string message;
+    for (const std::string& fault : faults) {
+        message += fault + "\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message;
+}
+
+} // namespace
+} // namespace Orvel
