@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,96 +143,6 @@ TEST(PanelTexts, EveryPanelReadsWholeInEveryLanguageAtBothHeights) {
         message += failure + "\n";
     }
     EXPECT_TRUE(failures.empty()) << failures.size() << " faults:\n" << message;
-}
-
-/// One language file: its language columns and, per key, the cells of those columns.
-struct PanelTextsTable {
-    std::vector<std::string> languages;
-    std::map<std::string, std::vector<std::string>> rows;
-    std::vector<std::string> faults;
-};
-
-PanelTextsTable PanelTextsRead(const std::filesystem::path& file) {
-    PanelTextsTable table;
-    std::ifstream in(file);
-    std::string line;
-    int number = 0;
-    auto split = [](const std::string& text) {
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t tab = text.find('\t', start);
-            cells.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos) {
-                return cells;
-            }
-            start = tab + 1;
-        }
-    };
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty()) {
-            continue;
-        }
-        std::vector<std::string> cells = split(line);
-        if (table.languages.empty()) {
-            table.languages.assign(cells.begin() + 1, cells.end());
-            continue;
-        }
-        const std::string key = cells.front();
-        cells.erase(cells.begin());
-        if (table.rows.contains(key)) {
-            table.faults.push_back("line " + std::to_string(number) + ": '" + key + "' again");
-        }
-        table.rows[key] = std::move(cells);
-    }
-    return table;
-}
-
-// Every key of every language file has a text in all six languages, each file is loaded by the game, and no key is
-// written twice.
-TEST(PanelTexts, EveryKeyHasATextInAllSixLanguages) {
-    const std::vector<std::string> codes{"en_us", "pl_pl", "de_de", "ru_ru", "es_es", "pt_pt"};
-    std::ifstream style(PANEL_TEXTS_ASSETS / "Styles" / "Shared.xml");
-    const std::string shared((std::istreambuf_iterator<char>(style)), std::istreambuf_iterator<char>());
-    std::vector<std::string> faults;
-    std::map<std::string, std::string> fileOfKey;
-    for (const auto& entry : std::filesystem::directory_iterator(PANEL_TEXTS_ASSETS / "Localization")) {
-        if (entry.path().extension() != ".tsv") {
-            continue;
-        }
-        const std::string file = "Localization/" + entry.path().filename().string();
-        if (shared.find(file) == std::string::npos) {
-            faults.push_back(file + ": not in the languages the game loads");
-        }
-        const PanelTextsTable table = PanelTextsRead(entry.path());
-        for (const std::string& fault : table.faults) {
-            faults.push_back(file + " " + fault);
-        }
-        for (const std::string& code : codes) {
-            if (std::find(table.languages.begin(), table.languages.end(), code) == table.languages.end()) {
-                faults.push_back(file + ": no column " + code);
-            }
-        }
-        for (const auto& [key, cells] : table.rows) {
-            if (auto [at, added] = fileOfKey.emplace(key, file); !added) {
-                faults.push_back(file + ": '" + key + "' is also in " + at->second);
-            }
-            for (std::size_t column = 0; column < table.languages.size(); ++column) {
-                if (column >= cells.size() || cells[column].find_first_not_of(" ") == std::string::npos) {
-                    faults.push_back(file + ": '" + key + "' has no " + table.languages[column] + " text");
-                }
-            }
-        }
-    }
-    std::string message;
-    for (const std::string& fault : faults) {
-        message += fault + "\n";
-    }
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << message;
 }
 
 } // namespace

@@ -310,6 +310,8 @@ std::string DriveSession::Open(std::string_view panelName) {
         return Error("the panel '" + std::string(panelName) + "' could not be built");
     }
     panel->Show();
+    // The samples go in once the panel has started, as the game fills a panel that is up.
+    Frames(1);
     PanelSamples::Fill(*panel, id);
     Frames(1);
     return "{}";
