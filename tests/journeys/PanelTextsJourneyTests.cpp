@@ -3,12 +3,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "puzzle/praise/MessagePraiseManager.h"
+#include "screens/praise/UIMessageSmallerMirelda.h"
+#include "screens/tutorial/UITutorialDialog.h"
 #include "shell/app/GameSession.h"
 #include "shell/driver/DriveSession.h"
 #include "shell/driver/GameEntry.h"
@@ -26,6 +32,8 @@ const std::vector<std::string> PANEL_TEXTS_LOCALES{"en_US", "pl_PL", "de_DE", "r
 const std::vector<int> PANEL_TEXTS_HEIGHTS{1920, 2400};
 /// Long enough for a popup to spring open.
 constexpr double PANEL_TEXTS_SETTLE_SECONDS = 0.8;
+/// Long enough for a new line to be laid out.
+constexpr double PANEL_TEXTS_MESSAGE_SECONDS = 0.1;
 /// Reward scrolls shake and unroll before their texts show.
 constexpr double PANEL_TEXTS_SCROLL_SECONDS = 3;
 
@@ -49,6 +57,58 @@ std::string PanelTextsCodePoints(const std::vector<char32_t>& missing) {
         out << " U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(code);
     }
     return out.str();
+}
+
+/// Notes each shown text of a panel that lacks a glyph, or is cut off or spills out of its box.
+void PanelTextsCheck(UIPanel& panel, const std::string& what, std::vector<std::string>& failures) {
+    std::vector<Engine::Label*> labels;
+    panel.GetObject().GetComponentsInChildren(labels, false);
+    for (Engine::Label* label : labels) {
+        Engine::Object& object = label->GetObject();
+        if (!label->IsActiveAndEnabled() || label->Text().empty() ||
+            Engine::CanvasGroup::AlphaOf(object) * label->GetColor().a <= 0.01f) {
+            continue;
+        }
+        const std::vector<char32_t> missing = label->MissingGlyphs();
+        if (!missing.empty()) {
+            failures.push_back(what + ": no glyph for" + PanelTextsCodePoints(missing) + " in " + object.Path() +
+                               " \"" + label->Text() + "\"");
+        } else if (!label->Fits()) {
+            failures.push_back(what + ": does not fit " + object.Path() + " \"" + label->Text() + "\"");
+        }
+    }
+}
+
+/// Every line that Mirelda says in her dialog (the tutorials' and the long praise) or in her short cheer.
+std::vector<std::string> PanelTextsMessages(PanelID id) {
+    std::vector<std::string> keys;
+    if (id == PanelID::TutorialDialog) {
+        static const std::regex line(R"re(TutorialDialogText="([^"]+)")re");
+        for (const auto& entry : std::filesystem::directory_iterator(PANEL_TEXTS_ASSETS / "Prefabs" / "Tutorials")) {
+            std::ifstream in(entry.path());
+            const std::string flow((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (auto it = std::sregex_iterator(flow.begin(), flow.end(), line); it != std::sregex_iterator(); ++it) {
+                keys.push_back((*it)[1].str());
+            }
+        }
+        keys.insert(keys.end(), MessagePraiseManager::PraiseMessage.begin(), MessagePraiseManager::PraiseMessage.end());
+    }
+    if (id == PanelID::MessageSmallerMirelda) {
+        keys.assign(MessagePraiseManager::PraiseShortenedMessage.begin(),
+                    MessagePraiseManager::PraiseShortenedMessage.end());
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void PanelTextsShowMessage(UIPanel& panel, const std::string& key) {
+    if (auto* dialog = dynamic_cast<UITutorialDialog*>(&panel)) {
+        dialog->SetTextKey(key);
+    }
+    if (auto* cheer = dynamic_cast<UIMessageSmallerMirelda*>(&panel)) {
+        cheer->SetTextKey(key);
+    }
 }
 
 /// Opens every panel one after another in one run of the game, as the driver's `open` does, and notes each key that
@@ -104,21 +164,15 @@ void PanelTextsWalk(const std::string& locale, int height, std::vector<std::stri
             if (panel == nullptr) {
                 continue; // closed itself, as a countdown does
             }
-            std::vector<Engine::Label*> labels;
-            panel->GetObject().GetComponentsInChildren(labels, false);
-            for (Engine::Label* label : labels) {
-                Engine::Object& object = label->GetObject();
-                if (!label->IsActiveAndEnabled() || label->Text().empty() ||
-                    Engine::CanvasGroup::AlphaOf(object) * label->GetColor().a <= 0.01f) {
-                    continue;
+            PanelTextsCheck(*panel, where + name, failures);
+            for (const std::string& key : PanelTextsMessages(id)) {
+                texts->ForgetMissedKeys();
+                PanelTextsShowMessage(*panel, key);
+                driver.Wait(PANEL_TEXTS_MESSAGE_SECONDS);
+                for (const std::string& missed : texts->MissedKeys()) {
+                    failures.push_back(where + name + ": missing key '" + missed + "'");
                 }
-                const std::vector<char32_t> missing = label->MissingGlyphs();
-                if (!missing.empty()) {
-                    failures.push_back(where + name + ": no glyph for" + PanelTextsCodePoints(missing) + " in " +
-                                       object.Path() + " \"" + label->Text() + "\"");
-                } else if (!label->Fits()) {
-                    failures.push_back(where + name + ": does not fit " + object.Path() + " \"" + label->Text() + "\"");
-                }
+                PanelTextsCheck(*panel, where + name + " saying " + key, failures);
             }
             if (!wasOpen) {
                 ui->ClosePanel(id);
@@ -129,8 +183,8 @@ void PanelTextsWalk(const std::string& locale, int height, std::vector<std::stri
     std::filesystem::remove_all(profile);
 }
 
-// Every panel with a layout, in each language at the shortest and the tallest screen: no text key falls back, no
-// text is cut off or spills out of its box, and every glyph is in the fonts.
+// Every panel with a layout, in each language at the shortest and the tallest screen, and every line of Mirelda's in
+// her dialogs: no text key falls back, no text is cut off or spills out of its box, and every glyph is in the fonts.
 TEST(PanelTexts, EveryPanelReadsWholeInEveryLanguageAtBothHeights) {
     std::vector<std::string> failures;
     for (int height : PANEL_TEXTS_HEIGHTS) {
