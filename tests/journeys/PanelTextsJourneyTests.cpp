@@ -175,7 +175,9 @@ void PanelTextsWalk(const std::string& locale, int height, std::vector<std::stri
                 PanelTextsCheck(*panel, where + name + " saying " + key, failures);
             }
             if (!wasOpen) {
-                ui->ClosePanel(id);
+                if (const std::string closed = driver.Execute("close " + name); closed != "{}") {
+                    failures.push_back(where + name + ": " + closed);
+                }
                 driver.Wait(PANEL_TEXTS_SETTLE_SECONDS);
             }
         }
