@@ -22,6 +22,7 @@
 #include "puzzle/levels/EGameMode.h"
 #include "shell/driver/DriverReport.h"
 #include "shell/driver/GameEntry.h"
+#include "shell/driver/PanelSamples.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -309,6 +310,23 @@ std::string DriveSession::Open(std::string_view panelName) {
         return Error("the panel '" + std::string(panelName) + "' could not be built");
     }
     panel->Show();
+    // The samples go in once the panel has started, as the game fills a panel that is up.
+    Frames(1);
+    PanelSamples::Fill(*panel, id);
+    Frames(1);
+    return "{}";
+}
+
+std::string DriveSession::Close(std::string_view panelName) {
+    using namespace DriverCommands;
+    const PanelID id = PanelIdFromName(panelName);
+    if (id == PanelID::Invalid) {
+        return Error("no panel is named '" + std::string(panelName) + "'");
+    }
+    UIManager* manager = UIManager::Existing();
+    if (manager == nullptr || !manager->ClosePanel(id)) {
+        return Error("the panel '" + std::string(panelName) + "' is not open");
+    }
     Frames(1);
     return "{}";
 }
@@ -437,6 +455,12 @@ std::string DriveSession::Execute(std::string_view line) {
             return Error("open takes a panel name");
         }
         return Open(words[1]);
+    }
+    if (command == "close") {
+        if (words.size() != 2) {
+            return Error("close takes a panel name");
+        }
+        return Close(words[1]);
     }
     if (command == "play") {
         // A shortcut to a level, as a play button would start it, for looking at levels not yet reached.

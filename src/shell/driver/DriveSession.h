@@ -31,8 +31,11 @@ public:
     void Key(std::string_view name);
     void Type(std::string_view text);
     std::string Look();
-    /// Opens and shows a panel by its identifier's name, for looking at a screen on its own.
+    /// Opens and shows a panel by its identifier's name, for looking at a screen on its own; a panel that the game
+    /// fills as it opens it gets sample contents.
     std::string Open(std::string_view panelName);
+    /// Closes an open panel by its identifier's name, as the game closes it.
+    std::string Close(std::string_view panelName);
     /// Saves the screen as a PNG `width` pixels wide; false when there is no picture to take.
     bool Shot(const std::string& file, int width);
     void Quit();

@@ -152,13 +152,15 @@ void LocalizationManager::LoadAsset(const TextAsset& asset, LanguageTable& curre
 }
 
 std::string LocalizationManager::GetLocalizedText(std::string_view localizationKey) const {
+    const std::string key = LocalizationKeyLower(localizationKey);
     const auto table = m_DynamicDictionary.find(m_CurrentLanguage);
     if (table != m_DynamicDictionary.end()) {
-        const auto entry = table->second.find(LocalizationKeyLower(localizationKey));
+        const auto entry = table->second.find(key);
         if (entry != table->second.end()) {
             return LocalizationState::WithLineBreaks(entry->second);
         }
     }
+    m_MissedKeys.insert(key);
     // Built by joining rather than formatting, so that a key holding braces cannot break it.
     std::string missing;
     missing.reserve(localizationKey.size() + 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ public:
 
     /// The text of a key (any case) in the current language, "\n" pairs made line breaks; "[key]" when missing.
     std::string GetLocalizedText(std::string_view localizationKey) const;
+    /// The keys asked for since the last `ForgetMissedKeys` that the current language lacks, in lower case.
+    const std::set<std::string, std::less<>>& MissedKeys() const { return m_MissedKeys; }
+    void ForgetMissedKeys() { m_MissedKeys.clear(); }
     const std::string& CurrentLanguage() const { return m_CurrentLanguage; }
     /// Makes an available language current, loads it once, tells the listeners and stores the choice.
     void ChangeLanguage(std::string_view language);
@@ -68,6 +72,8 @@ private:
     std::string m_DefaultLanguage{DEFAULT_LANGUAGE};
     std::string m_CurrentLanguage;
     bool m_IsEditorLocalizationLoaded = false;
+    // Kept by a const lookup: noting a miss changes no text that the manager gives.
+    mutable std::set<std::string, std::less<>> m_MissedKeys;
 };
 
 } // namespace Orvel

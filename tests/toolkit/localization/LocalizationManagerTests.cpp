@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/data/AssetPaths.h"
 #include "platform/log/Log.h"
 #include "toolkit/core/ToolkitServices.h"
@@ -59,6 +61,10 @@ TEST_F(LocalizationTest, LooksUpKeysInAnyCaseAndBracketsMissingOnes) {
     for (const Case& c : cases) {
         EXPECT_EQ(manager.GetLocalizedText(c.key), c.text) << c.key;
     }
+    // Only the lookups that fell back are noted, each once, until they are forgotten.
+    EXPECT_EQ(manager.MissedKeys(), (std::set<std::string, std::less<>>{"some_key", "{0} {"}));
+    manager.ForgetMissedKeys();
+    EXPECT_TRUE(manager.MissedKeys().empty());
     manager.ChangeLanguage(Orvel::ELanguage::en_us);
     EXPECT_EQ(manager.GetLocalizedText("quit_description"), "Really quit?\nProgress is saved.");
 }

@@ -88,7 +88,7 @@ TEST(ShippedLanguageFiles, EveryLanguageHasEveryKeyWithTheEnglishPlaceholders) {
         const auto table = ShippedTexts::LoadLanguage(files, code);
         EXPECT_EQ(table.size(), keys.size()) << code;
         for (const auto& [key, text] : table) {
-            EXPECT_FALSE(text.empty()) << code << " " << key;
+            EXPECT_NE(text.find_first_not_of(" \t"), std::string::npos) << code << " " << key << " is blank";
             EXPECT_EQ(text.find('"'), std::string::npos) << code << " " << key;
             EXPECT_EQ(ShippedTexts::Placeholders(text), ShippedTexts::Placeholders(english.at(key)))
                 << code << " " << key << ": " << text;
