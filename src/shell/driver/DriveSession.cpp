@@ -20,6 +20,8 @@
 #include "platform/log/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "puzzle/levels/EGameMode.h"
+#include "screens/hub/idle/UIMainHubProfileSectionPanel.h"
+#include "screens/settings/idle/UICreditsPanel.h"
 #include "shell/driver/DriverReport.h"
 #include "shell/driver/GameEntry.h"
 #include "ui/panels/UIManager.h"
@@ -307,6 +309,12 @@ std::string DriveSession::Open(std::string_view panelName) {
     UIPanel* panel = manager->CreatePanel(id);
     if (panel == nullptr) {
         return Error("the panel '" + std::string(panelName) + "' could not be built");
+    }
+    // Panels that no screen opens are filled here as their caller would fill them.
+    if (auto* credits = dynamic_cast<UICreditsPanel*>(panel)) {
+        credits->Initialize();
+    } else if (auto* section = dynamic_cast<UIMainHubProfileSectionPanel*>(panel)) {
+        section->Initialize();
     }
     panel->Show();
     Frames(1);
