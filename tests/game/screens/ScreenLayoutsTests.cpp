@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/screens/ScreensWorld.h"
 #include "platform/log/Log.h"
+#include "screens/settings/idle/UICreditsPanel.h"
 
 namespace ScreensTests {
 namespace {
@@ -17,14 +18,34 @@ TEST(ScreenLayouts, PanelsBuildCleanlyWithLargeTargetsAndReadableText) {
     using Orvel::PanelID;
     ScreensWorld world;
     world.Stage().CheckAssets();
-    for (PanelID id :
-         {PanelID::Settings, PanelID::LoadingScreen, PanelID::NoConnection, PanelID::BackgroundPanel, PanelID::MenuSnow,
-          PanelID::StarterPackLowPanel, PanelID::TimeChallengeInfoPanel, PanelID::TapChallengeInfoPanel,
-          PanelID::PayPerPlayPanel, PanelID::AdditionalAttemptPanel, PanelID::Calendar, PanelID::CalendarUnlockedPopup,
-          PanelID::PlayerInfo, PanelID::CalendarReward, PanelID::RewardsPopup, PanelID::EnergyInfo}) {
+    const PanelID panels[] = {PanelID::Settings,
+                              PanelID::LoadingScreen,
+                              PanelID::NoConnection,
+                              PanelID::BackgroundPanel,
+                              PanelID::MenuSnow,
+                              PanelID::StarterPackLowPanel,
+                              PanelID::TimeChallengeInfoPanel,
+                              PanelID::TapChallengeInfoPanel,
+                              PanelID::PayPerPlayPanel,
+                              PanelID::AdditionalAttemptPanel,
+                              PanelID::Calendar,
+                              PanelID::CalendarUnlockedPopup,
+                              PanelID::PlayerInfo,
+                              PanelID::CalendarReward,
+                              PanelID::RewardsPopup,
+                              PanelID::EnergyInfo,
+                              PanelID::Credits,
+                              PanelID::PauseGame,
+                              PanelID::VictoryPanel,
+                              PanelID::MainHubProfileSection,
+                              PanelID::IntroScreen};
+    for (PanelID id : panels) {
         Log::Capture log;
         Orvel::UIPanel* panel = world.Stage().Manager().CreatePanel(id);
         ASSERT_NE(panel, nullptr) << Orvel::PanelIdName(id);
+        if (auto* credits = dynamic_cast<Orvel::UICreditsPanel*>(panel)) {
+            credits->Initialize();
+        }
         panel->Show();
         world.Stage().Seconds(0.5f);
         EXPECT_EQ(log.Count(Log::Level::Error), 0) << Orvel::PanelIdName(id) << "\n" << log.Text();
