@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/data/DataLoader.h"
 #include "engine/data/FieldNames.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,8 @@
 #include "platform/log/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "puzzle/levels/EGameMode.h"
+#include "screens/hub/idle/UIMainHubProfileSectionPanel.h"
+#include "screens/settings/idle/UICreditsPanel.h"
 #include "shell/driver/DriverReport.h"
 #include "shell/driver/GameEntry.h"
 #include "shell/driver/PanelSamples.h"
@@ -298,10 +301,10 @@ bool DriveSession::Shot(const std::string& file, int width) {
 std::string DriveSession::Open(std::string_view panelName) {
     using namespace DriverCommands;
     const PanelID id = PanelIdFromName(panelName);
-    if (id == PanelID::Invalid) {
-        return Error("no panel is named '" + std::string(panelName) + "'");
-    }
     UIManager* manager = UIManager::Existing();
+    if (id == PanelID::Invalid) {
+        return OpenLayout(panelName, manager);
+    }
     if (manager == nullptr) {
         return Error("this scene has no UI manager");
     }
@@ -309,6 +312,37 @@ std::string DriveSession::Open(std::string_view panelName) {
     if (panel == nullptr) {
         return Error("the panel '" + std::string(panelName) + "' could not be built");
     }
+    // Panels that no screen opens are filled here as their caller would fill them.
+    if (auto* credits = dynamic_cast<UICreditsPanel*>(panel)) {
+        credits->Initialize();
+    } else if (auto* section = dynamic_cast<UIMainHubProfileSectionPanel*>(panel)) {
+        section->Initialize();
+    }
+    panel->Show();
+    Frames(1);
+    return "{}";
+}
+
+std::string DriveSession::OpenLayout(std::string_view layoutName, UIManager* manager) {
+    using namespace DriverCommands;
+    const std::string path = "Prefabs/" + std::string(layoutName);
+    auto* loader = m_Session->GetRuntime().GetService<Engine::DataLoader>();
+    if (layoutName.find('/') == std::string_view::npos || loader == nullptr || !loader->HasTemplate(path)) {
+        return Error("no panel is named '" + std::string(layoutName) + "'");
+    }
+    Engine::Canvas* canvas = manager != nullptr ? manager->GetCanvas(Orientation::Portrait) : nullptr;
+    if (canvas == nullptr) {
+        return Error("this scene has no canvas for panels");
+    }
+    Engine::Object* object = loader->Instantiate(path, &canvas->GetObject());
+    UIPanel* panel = object != nullptr ? object->GetComponent<UIPanel>() : nullptr;
+    if (panel == nullptr) {
+        if (object != nullptr) {
+            object->Destroy();
+        }
+        return Error("the layout '" + std::string(layoutName) + "' holds no panel");
+    }
+    manager->RebuildUIPanelLayout(*panel);
     panel->Show();
     // The samples go in once the panel has started, as the game fills a panel that is up.
     Frames(1);

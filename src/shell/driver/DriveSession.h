@@ -8,6 +8,8 @@
 
 namespace Orvel {
 
+class UIManager;
+
 /// Plays the game by script, as a player would: one command in, one line of JSON out. The driver program reads
 /// commands from its standard input; journey tests use this class in process.
 class DriveSession {
@@ -31,8 +33,9 @@ public:
     void Key(std::string_view name);
     void Type(std::string_view text);
     std::string Look();
-    /// Opens and shows a panel by its identifier's name, for looking at a screen on its own; a panel that the game
-    /// fills as it opens it gets sample contents.
+    /// Opens and shows a panel by its identifier's name, for looking at a screen on its own (a panel that the game
+    /// fills as it opens it gets sample contents), or a popup that has no identifier by its layout's name under the
+    /// prefabs ("Shop/TimeBoostPopup").
     std::string Open(std::string_view panelName);
     /// Closes an open panel by its identifier's name, as the game closes it.
     std::string Close(std::string_view panelName);
@@ -41,6 +44,7 @@ public:
     void Quit();
 
 private:
+    std::string OpenLayout(std::string_view layoutName, UIManager* manager);
     void Frames(int count);
 
     std::unique_ptr<GameSession> m_Session;

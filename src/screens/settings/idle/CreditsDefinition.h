@@ -9,7 +9,7 @@
 
 namespace Orvel {
 
-/// One heading of the credits and the names under it.
+/// One heading of the credits (a text key) and the names under it.
 class CreditsSection : public Engine::Component {
 public:
     void DescribeFields(Engine::Fields& fields) override;

@@ -40,8 +40,9 @@ void UICreditsSection::DescribeFields(Engine::Fields& fields) {
 }
 
 void UICreditsSection::Initialize(const CreditsSection& section) {
+    // Headings are text keys, so that the credits follow the player's language; the names stand as written.
     if (UILabel* label = m_SectionName.Get()) {
-        label->SetRawText(section.SectionName);
+        label->SetLocalizationKey(section.SectionName);
     }
     for (const std::string& name : section.Names) {
         if (UICreditsItem* item = InstantiateCreditsView<UICreditsItem>(*this, m_ItemTemplate, m_ItemsRoot.Get())) {
