@@ -319,6 +319,9 @@ std::string DriveSession::Open(std::string_view panelName) {
         section->Initialize();
     }
     panel->Show();
+    // The samples go in once the panel has started, as the game fills a panel that is up.
+    Frames(1);
+    PanelSamples::Fill(*panel, id);
     Frames(1);
     return "{}";
 }
@@ -344,9 +347,6 @@ std::string DriveSession::OpenLayout(std::string_view layoutName, UIManager* man
     }
     manager->RebuildUIPanelLayout(*panel);
     panel->Show();
-    // The samples go in once the panel has started, as the game fills a panel that is up.
-    Frames(1);
-    PanelSamples::Fill(*panel, id);
     Frames(1);
     return "{}";
 }
