@@ -5,6 +5,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchClock.h"
+#include "LookTaps.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "puzzle/controllers/OrvelGameController.h"
@@ -29,6 +30,9 @@ constexpr int SCREEN_STEADY_FRAMES = 120;
 constexpr int SCREEN_MOMENT_FRAMES = 60;
 /// Frames between two taps of a solution.
 constexpr int SCREEN_FRAMES_PER_TAP = 15;
+/// Rounds of taps to a level's solution, and the frames after each while the fluid runs.
+constexpr int SCREEN_MOST_ROUNDS = 4;
+constexpr int SCREEN_FRAMES_PER_ROUND = 120;
 /// The level's end: the exits fill, the camera moves, the won scroll comes up.
 constexpr int SCREEN_WON_FRAMES = 300;
 
@@ -121,11 +125,13 @@ bool ScreenBenchmark::MomentUntil(const std::string& name, const std::function<b
 
 void ScreenBenchmark::IdleAllocations(const std::string& name) {
     IdleAllocationFigures idle{.name = name, .frames = SCREEN_STEADY_FRAMES};
-    AllocationCounter::Start();
     for (int i = 0; i < SCREEN_STEADY_FRAMES; ++i) {
+        AllocationCounter::Start();
         m_Driver.Session().Frame(DriveSession::FRAME_SECONDS);
+        const std::uint64_t allocations = AllocationCounter::Stop();
+        idle.allocations += allocations;
+        idle.allocatingFrames += allocations > 0 ? 1 : 0;
     }
-    idle.allocations = AllocationCounter::Stop();
     m_Figures->idle.push_back(std::move(idle));
 }
 
@@ -221,15 +227,22 @@ bool ScreenBenchmark::WalkLevel(EGameMode mode, int level, const std::string& na
     using Type = Platform::InputEventType;
     Engine::Host& host = m_Driver.Session().GetHost();
     ScreenFigures playing{.name = name + ", playing"};
-    for (const GameEntry::CellTaps& each : GameEntry::SolutionFromHere(*ScreenController())) {
-        for (int i = 0; i < each.taps; ++i) {
-            const Engine::Vec2 at = GameEntry::CellOnScreen(*ScreenController(), each.cell);
+    // A cell still off its solution afterwards (its tap was taken by something over the board) is tapped again.
+    for (int round = 0; round < SCREEN_MOST_ROUNDS && !ScreenController()->LevelWasFinished; ++round) {
+        const std::vector<Engine::Vec2> taps = LookTapsToSolution(m_Driver);
+        if (taps.empty()) {
+            break;
+        }
+        for (const Engine::Vec2 at : taps) {
             host.Inject({.type = Type::PointerDown, .x = at.x, .y = at.y, .pressed = true});
             Frame(&playing.frames);
             host.Inject({.type = Type::PointerUp, .x = at.x, .y = at.y});
             for (int frame = 1; frame < SCREEN_FRAMES_PER_TAP; ++frame) {
                 Frame(&playing.frames);
             }
+        }
+        for (int frame = 0; frame < SCREEN_FRAMES_PER_ROUND; ++frame) {
+            Frame(&playing.frames);
         }
     }
     m_Figures->screens.push_back(std::move(playing));

@@ -31,6 +31,8 @@ struct IdleAllocationFigures {
     std::string name;
     int frames = 0;
     std::uint64_t allocations = 0;
+    /// The frames that allocated at all.
+    int allocatingFrames = 0;
 };
 
 struct ScreenWalkFigures {

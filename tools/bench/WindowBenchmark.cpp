@@ -197,6 +197,12 @@ bool WindowBenchmark::MeasureStarts(int starts, WindowFigures& figures, std::str
             figures.floorStartSeconds.push_back(*first);
             WindowSleep(WINDOW_SETTLE_SECONDS);
             figures.floorResidentMiB = std::max(figures.floorResidentMiB, floor.ResidentMiB());
+            if (i == 0) {
+                const std::optional<ProbeCount> before = floor.Count();
+                WindowSleep(WINDOW_COUNT_SECONDS);
+                const std::optional<ProbeCount> after = floor.Count();
+                figures.floorFramesPerSecond = before && after ? WindowRate(*before, *after) : 0.0;
+            }
         }
         // A fresh profile every time: the very first start of the game.
         const std::filesystem::path profile = m_Scratch / fmt::format("fresh-{}", i);

@@ -15,6 +15,8 @@ struct WindowFigures {
     std::vector<double> gameStartSeconds;
     double floorResidentMiB = 0.0;
     double gameHubResidentMiB = 0.0;
+    /// Presented frames a second of the floor in its 540 by 960 window, for comparison.
+    double floorFramesPerSecond = 0.0;
     /// Presented frames a second in a 540 by 960 window on the hub, and draw calls a frame.
     double hubFramesPerSecond = 0.0;
     double hubDrawsPerFrame = 0.0;

@@ -186,9 +186,10 @@ bool RunScreens(int height, BenchBudgets& budgets) {
     }
     std::cout << "Allocations in frames in which nothing happens\n";
     for (const Orvel::IdleAllocationFigures& idle : figures.idle) {
-        std::cout << fmt::format("  {:<44} {:>4} frames   {} allocations\n", idle.name, idle.frames, idle.allocations);
+        std::cout << fmt::format("  {:<44} {:>4} frames   {} allocations, in {} of the frames\n", idle.name,
+                                 idle.frames, idle.allocations, idle.allocatingFrames);
         budgets.Check("no allocation in idle frames: " + idle.name, idle.allocations == 0,
-                      fmt::format("{} in {} frames", idle.allocations, idle.frames));
+                      fmt::format("{} in {} of {} frames", idle.allocations, idle.allocatingFrames, idle.frames));
     }
     for (const std::string& skipped : figures.skipped) {
         std::cout << "  not measured: " << skipped << "\n";
@@ -265,6 +266,8 @@ bool RunWindow(BenchBudgets& budgets) {
                              gameStart, list(figures.gameStartSeconds));
     std::cout << fmt::format("  resident memory: floor {:.1f} MiB, game on the hub {:.1f} MiB\n",
                              figures.floorResidentMiB, figures.gameHubResidentMiB);
+    std::cout << fmt::format("  floor in its 540 by 960 window: {:.1f} frames a second\n",
+                             figures.floorFramesPerSecond);
     std::cout << fmt::format("  hub in a 540 by 960 window: {:.1f} frames a second, {:.1f} draw calls a frame\n",
                              figures.hubFramesPerSecond, figures.hubDrawsPerFrame);
     std::cout << fmt::format("  minimised for {:.1f} s: {} frames presented, {} draw calls; restored: {:.1f} frames "
