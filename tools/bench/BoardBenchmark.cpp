@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <numeric>
 
+#include "BenchClock.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "puzzle/controllers/OrvelGameController.h"
@@ -27,12 +27,6 @@ constexpr int BENCH_FRAMES_AFTER_PLAY = 180;
 constexpr int BENCH_IDLE_FRAMES = 240;
 /// Game time between two builds: in play the won scroll and the camera's move between levels take longer.
 constexpr double BENCH_SECONDS_BETWEEN_BUILDS = 1.0;
-
-double BenchThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double BenchMean(const std::vector<double>& values) {
     return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
@@ -90,9 +84,9 @@ bool BoardBenchmark::StartLevel(int level) {
 
 void BoardBenchmark::MeasureFrame(FrameFigures& figures) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = BenchThreadCpuMs();
+    const double cpuStart = BenchClock::ThreadCpuMs();
     m_Driver.Session().Frame(DriveSession::FRAME_SECONDS);
-    figures.cpuMs.push_back(BenchThreadCpuMs() - cpuStart);
+    figures.cpuMs.push_back(BenchClock::ThreadCpuMs() - cpuStart);
     figures.wallMs.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
     figures.drawCalls.push_back(m_Driver.Session().GetHost().Renderer().DrawCallCount());
@@ -128,9 +122,9 @@ bool BoardBenchmark::Run(int level, BoardFigures& figures, std::string& error) {
         Controller().CloseEndOfLevelPanels();
         game.ProceedToNextLevel(level, 0);
         // CPU time of this thread, so that other work on the machine does not count.
-        const double start = BenchThreadCpuMs();
+        const double start = BenchClock::ThreadCpuMs();
         Controller().StartNewGame(true);
-        figures.assemblyMs.push_back(BenchThreadCpuMs() - start);
+        figures.assemblyMs.push_back(BenchClock::ThreadCpuMs() - start);
         m_Driver.Wait(BENCH_SECONDS_BETWEEN_BUILDS);
     }
     if (!StartLevel(level)) {

@@ -235,13 +235,21 @@ void Host::Frame(float seconds) {
 void Host::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto next = last;
     while (!m_QuitRequested) {
         const auto frameLength = std::chrono::microseconds(1'000'000 / m_TargetFrameRate);
         const auto start = Clock::now();
         const float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
         Frame(seconds);
-        const auto next = start + (m_Runtime->GetScreen().minimised ? frameLength * 4 : frameLength);
+        const auto length = m_Runtime->GetScreen().minimised ? frameLength * 4 : frameLength;
+        // Frames keep to a steady beat, so that a sleep that overshoots or a slow frame is made up by the next
+        // ones; after a stall of more than a frame the beat starts again from now rather than rushing to catch up.
+        next += length;
+        const auto now = Clock::now();
+        if (next + length < now) {
+            next = now;
+        }
         std::this_thread::sleep_until(next);
     }
 }

@@ -1,9 +1,35 @@
 #include "engine/ui/UiLayout.h"
 
+#include <array>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+namespace {
+
+/// Layout controllers of one object kept aside for the second pass; an object with more is asked again.
+constexpr std::size_t LAYOUT_CONTROLLERS_KEPT = 8;
+
+/// Gathers, in tree order, the canvases that lay out a tree of their own: those whose parent has no rectangle. A
+/// canvas under a rectangle is laid out with its parent's tree, so only the children of objects without one are
+/// asked for a canvas; this runs every frame, and asking every component of the scene for its type is slow.
+void LayoutFindRootCanvases(const Object& object, bool parentHasRect, std::vector<Canvas*>& out) {
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    if (!parentHasRect) {
+        object.GetComponents(out);
+    }
+    const bool hasRect = object.GetComponent<RectTransform>() != nullptr;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        LayoutFindRootCanvases(object.Child(i), hasRect, out);
+    }
+}
+
+} // namespace
 
 void UiLayoutSystem::LayoutSubtree(Object& object) {
     if (!object.IsActiveInHierarchy()) {
@@ -12,11 +38,37 @@ void UiLayoutSystem::LayoutSubtree(Object& object) {
     if (auto* rect = object.GetComponent<RectTransform>()) {
         rect->Apply();
     }
-    for (const bool ownSize : {true, false}) {
+    // Controllers that size their own rectangle run first, then those that place the children; each component's
+    // type is asked once.
+    std::array<LayoutController*, LAYOUT_CONTROLLERS_KEPT> placing{};
+    std::size_t kept = 0;
+    bool overflow = false;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* controller = dynamic_cast<LayoutController*>(&object.ComponentAt(i));
+        if (controller == nullptr) {
+            continue;
+        }
+        if (controller->SizesItself()) {
+            if (controller->IsActiveAndEnabled()) {
+                controller->ArrangeLayout();
+            }
+        } else if (kept < placing.size()) {
+            placing[kept++] = controller;
+        } else {
+            overflow = true;
+        }
+    }
+    if (overflow) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             if (auto* controller = dynamic_cast<LayoutController*>(&object.ComponentAt(i));
-                controller != nullptr && controller->IsActiveAndEnabled() && controller->SizesItself() == ownSize) {
+                controller != nullptr && controller->IsActiveAndEnabled() && !controller->SizesItself()) {
                 controller->ArrangeLayout();
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (placing[i]->IsActiveAndEnabled()) {
+                placing[i]->ArrangeLayout();
             }
         }
     }
@@ -27,12 +79,15 @@ void UiLayoutSystem::LayoutSubtree(Object& object) {
 
 void UiLayoutSystem::OnLayout() {
     m_Canvases.clear();
-    m_Runtime.FindComponents(m_Canvases);
-    for (Canvas* canvas : m_Canvases) {
-        const Object* parent = canvas->GetObject().Parent();
-        if (parent != nullptr && parent->GetComponent<RectTransform>() != nullptr) {
-            continue;
+    for (std::size_t s = 0; s < m_Runtime.SceneCount(); ++s) {
+        const Scene& scene = m_Runtime.SceneAt(s);
+        for (std::size_t r = 0; r < scene.RootCount(); ++r) {
+            if (const Object& root = scene.Root(r); !root.IsDestroying()) {
+                LayoutFindRootCanvases(root, false, m_Canvases);
+            }
         }
+    }
+    for (Canvas* canvas : m_Canvases) {
         canvas->FitToScreen();
         LayoutSubtree(canvas->GetObject());
     }

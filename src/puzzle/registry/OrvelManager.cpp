@@ -50,6 +50,26 @@ std::vector<OrvelGameBoardElement*> OrvelManager::OrvelInLevel() const {
     return live;
 }
 
+bool OrvelManager::HasOrvelInLevel() const {
+    return std::any_of(orvelInLevel.begin(), orvelInLevel.end(),
+                       [](const Engine::Handle<OrvelGameBoardElement>& element) { return element.Get() != nullptr; });
+}
+
+int OrvelManager::OrvelInLevelCount() const {
+    return static_cast<int>(
+        std::count_if(orvelInLevel.begin(), orvelInLevel.end(),
+                      [](const Engine::Handle<OrvelGameBoardElement>& element) { return element.Get() != nullptr; }));
+}
+
+OrvelGameBoardElement* OrvelManager::OrvelInLevelAt(int index) const {
+    for (const auto& element : orvelInLevel) {
+        if (OrvelGameBoardElement* alive = element.Get(); alive != nullptr && index-- == 0) {
+            return alive;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<BoardElement_Valve*> OrvelManager::Valves() const {
     std::vector<BoardElement_Valve*> live;
     for (const auto& valve : valves) {

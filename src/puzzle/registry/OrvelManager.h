@@ -78,6 +78,11 @@ public:
 
     /// The registered elements and valves that still exist, in registration order.
     std::vector<OrvelGameBoardElement*> OrvelInLevel() const;
+    /// Whether any registered element still exists, how many do, and the one at a place among them: asked by the
+    /// ambient effects every frame, so they build no list.
+    bool HasOrvelInLevel() const;
+    int OrvelInLevelCount() const;
+    OrvelGameBoardElement* OrvelInLevelAt(int index) const;
     std::vector<BoardElement_Valve*> Valves() const;
     Vec2Int BoardResolution() const { return boardResolution; }
     Engine::Vec2 BoardMidPoint() const { return boardMidPoint; }

@@ -23,7 +23,7 @@ void OrvelManager::OnStart() {
 }
 
 void OrvelManager::OnUpdate() {
-    if (OrvelInLevel().empty() || !gasLeakTimer) {
+    if (!HasOrvelInLevel() || !gasLeakTimer) {
         return;
     }
     const float delta = GetRuntime().GetTime().DeltaTime();
@@ -37,15 +37,11 @@ void OrvelManager::OnUpdate() {
 }
 
 int OrvelManager::GetRandomPipeIndex() const {
-    return GetRuntime().GetRandom().Range(0, static_cast<int>(OrvelInLevel().size()));
+    return GetRuntime().GetRandom().Range(0, OrvelInLevelCount());
 }
 
 Engine::Vec3 OrvelManager::GetGasLeakPosition(int randomPipeIndex) const {
-    const std::vector<OrvelGameBoardElement*> elements = OrvelInLevel();
-    if (randomPipeIndex < 0 || randomPipeIndex >= static_cast<int>(elements.size())) {
-        return {0, 0, 0};
-    }
-    const auto* pipe = dynamic_cast<const BoardElement_Pipe*>(elements[static_cast<std::size_t>(randomPipeIndex)]);
+    const auto* pipe = dynamic_cast<const BoardElement_Pipe*>(OrvelInLevelAt(randomPipeIndex));
     if (pipe == nullptr || !pipe->IsFilled()) {
         return {0, 0, 0};
     }
@@ -62,11 +58,10 @@ Engine::Vec3 OrvelManager::GetGasLeakPosition(int randomPipeIndex) const {
 }
 
 Engine::Vec3 OrvelManager::GetPipePosition(int randomPipeIndex) const {
-    const std::vector<OrvelGameBoardElement*> elements = OrvelInLevel();
-    if (randomPipeIndex < 0 || randomPipeIndex >= static_cast<int>(elements.size())) {
+    const OrvelGameBoardElement* element = OrvelInLevelAt(randomPipeIndex);
+    if (element == nullptr) {
         return {0, 0, 0};
     }
-    const OrvelGameBoardElement* element = elements[static_cast<std::size_t>(randomPipeIndex)];
     const auto* fillable = dynamic_cast<const IFillable*>(element);
     return fillable != nullptr && fillable->IsFilled() ? element->GetObject().WorldPosition() : Engine::Vec3{0, 0, 0};
 }
@@ -74,7 +69,7 @@ Engine::Vec3 OrvelManager::GetPipePosition(int randomPipeIndex) const {
 void OrvelManager::PlayRandomGasLeakParticle() {
     const OrvelGameController* controller = ActiveGameController(GetRuntime());
     VFXController* effects = controller != nullptr ? controller->GetVFXController() : nullptr;
-    if (OrvelInLevel().empty() || effects == nullptr) {
+    if (!HasOrvelInLevel() || effects == nullptr) {
         return;
     }
     const Engine::Vec3 position = GetGasLeakPosition(GetRandomPipeIndex());
@@ -92,7 +87,7 @@ void OrvelManager::PlayRandomGasLeakParticle() {
 void OrvelManager::PlayRandomBubbleParticle() {
     const OrvelGameController* controller = ActiveGameController(GetRuntime());
     MoveableFluidSpriteMask* mask = controller != nullptr ? controller->FluidSpriteMask() : nullptr;
-    if (OrvelInLevel().empty() || mask == nullptr) {
+    if (!HasOrvelInLevel() || mask == nullptr) {
         return;
     }
     const int index = GetRandomPipeIndex();
@@ -100,7 +95,7 @@ void OrvelManager::PlayRandomBubbleParticle() {
     if (position == Engine::Vec3{0, 0, 0} || mask == nullptr) {
         return;
     }
-    const OrvelGameBoardElement& element = *OrvelInLevel()[static_cast<std::size_t>(index)];
+    const OrvelGameBoardElement& element = *OrvelInLevelAt(index);
     mask->MoveSpriteMaskTo(position);
     mask->RotateMask({0, 0, std::fmod(element.GetObject().WorldRotation() + 360.0f, 360.0f)});
     mask->SetSprite(element.SpriteMaskType());

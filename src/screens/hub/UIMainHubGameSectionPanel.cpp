@@ -64,7 +64,8 @@ void UIMainHubGameSectionPanel::OnCreate() {
 }
 
 bool UIMainHubGameSectionPanel::HasProgressForOffers() {
-    const std::string key = Engine::FormatText(MaxLevelReachedKey, std::string("OrvelStandard"));
+    // Asked every frame: the key is made once.
+    static const std::string key = Engine::FormatText(MaxLevelReachedKey, std::string("OrvelStandard"));
     const std::shared_ptr<RemoteConfig>& remote = AdsManager::Instance().GetRemoteConfig();
     const int threshold = remote != nullptr ? remote->MinStandardGameInterstitialProgress()
                                             : RemoteConfig().MinStandardGameInterstitialProgress();

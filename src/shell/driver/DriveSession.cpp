@@ -510,6 +510,10 @@ std::string DriveSession::Execute(std::string_view line) {
         }
         const auto data =
             std::make_shared<OrvelGameData>(*mode, GameEntry::GameIdOf(*mode), static_cast<int>(*level), 0);
+        // A game that is running is left first: the game state is entered from the hub, never from itself.
+        if (!GameEntry::BackToHub(*this)) {
+            return Error("the game never came back to the hub");
+        }
         if (!GameEntry::EnterGame(*this, data)) {
             return Error("the level never took taps");
         }

@@ -12,6 +12,7 @@
 #include "shell/flow/ApplicationFlowController.h"
 #include "shell/games/GameInstancesManager.h"
 #include "shell/games/OrvelGame.h"
+#include "toolkit/scenes/OrvelSceneManager.h"
 
 namespace Orvel::GameEntry {
 namespace {
@@ -75,6 +76,23 @@ bool EnterGame(DriveSession& driver, std::shared_ptr<OrvelGameData> data) {
         const auto& game = OrvelApp::Instance().GetGameInstancesManager().ActiveGameInstance;
         const OrvelGameController* controller = game ? game->GameController() : nullptr;
         if (controller != nullptr && !controller->BlockInput) {
+            return true;
+        }
+        driver.Wait(DriveSession::FRAME_SECONDS);
+    }
+    return false;
+}
+
+bool BackToHub(DriveSession& driver) {
+    const auto& game = OrvelApp::Instance().GetGameInstancesManager().ActiveGameInstance;
+    if (game && EntryInState(ApplicationStateId::Game)) {
+        game->RequestBackToMenu();
+    }
+    // The game's scene unloads over a few frames; entering the game before it is gone would find it still loaded.
+    for (int frame = 0; frame < ENTRY_READY_FRAMES; ++frame) {
+        const OrvelSceneManager* scenes = OrvelSceneManager::Instance();
+        if (EntryInState(ApplicationStateId::MainHub) &&
+            (scenes == nullptr || (!scenes->IsUnloading() && !scenes->IsLoading()))) {
             return true;
         }
         driver.Wait(DriveSession::FRAME_SECONDS);

@@ -25,6 +25,8 @@ bool ReachHub(DriveSession& driver);
 int GameIdOf(EGameMode mode);
 /// From the hub, enters the game state with `data` as the next game and waits until the level takes taps.
 bool EnterGame(DriveSession& driver, std::shared_ptr<OrvelGameData> data);
+/// Leaves a running game for the hub, as its menu button does, and waits for the hub; true at once on the hub.
+bool BackToHub(DriveSession& driver);
 
 /// One tap to make: a cell and how often.
 struct CellTaps {
