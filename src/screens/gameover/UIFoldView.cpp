@@ -1,7 +1,11 @@
 #include "screens/gameover/UIFoldView.h"
 
+#include <algorithm>
+
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
 #include "toolkit/audio/AudioManager.h"
 
@@ -22,6 +26,18 @@ void UIFoldView::DescribeFields(Engine::Fields& fields) {
     fields.Optional("MinHeightValue", m_MinHeightValue);
     fields.Optional("UnfoldTime", m_UnfoldTime);
     fields.Optional("FoldTime", m_FoldTime);
+    fields.Optional("FitContent", m_FitContent);
+    fields.Optional("FitMargin", m_FitMargin);
+}
+
+float UIFoldView::UnfoldedHeight() const {
+    const Engine::RectTransform* content = m_FitContent.Get();
+    if (content == nullptr) {
+        return m_MaxHeightValue;
+    }
+    const float needed =
+        Engine::LayoutSizes::Of(content->GetObject(), Engine::LayoutSource::AXIS_Y).preferred + m_FitMargin;
+    return std::clamp(needed, m_MinHeightValue, m_MaxHeightValue);
 }
 
 void UIFoldView::SetFoldedView() {
@@ -44,7 +60,7 @@ void UIFoldView::KillTween() {
 void UIFoldView::PlayUnfoldAnimation(float delay) {
     KillTween();
     SetFoldedView();
-    TweenHeight(m_MaxHeightValue, m_UnfoldTime, delay, false);
+    TweenHeight(UnfoldedHeight(), m_UnfoldTime, delay, false);
     FoldViewDetail::PlayScrollSound(FOLD_OUT_AUDIO_KEY);
 }
 

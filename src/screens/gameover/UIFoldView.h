@@ -14,7 +14,8 @@ class Tween;
 namespace Orvel {
 
 /// The parchment of a game-over panel: it unrolls by growing its height and rolls up again, with the scroll's
-/// sounds, and tells when either movement has ended.
+/// sounds, and tells when either movement has ended. Given a content to fit, it unrolls only as far as that content
+/// and its margin need, so that rows hidden for this outcome leave no empty band on the paper.
 class UIFoldView : public Engine::Component {
 public:
     static constexpr std::string_view FOLD_OUT_AUDIO_KEY = "Scroll_Roll_Out";
@@ -29,6 +30,8 @@ public:
     /// The rolled-up height at once, the width kept.
     void SetFoldedView();
     bool IsAnimating() const;
+    /// The height the paper unrolls to: the fitted content's preferred height and margin, never above the maximum.
+    float UnfoldedHeight() const;
 
 protected:
     void OnDestroy() override;
@@ -38,6 +41,8 @@ private:
     void TweenHeight(float height, float duration, float delay, bool soundOnStart);
 
     Engine::Handle<Engine::RectTransform> m_FoldTarget;
+    Engine::Handle<Engine::RectTransform> m_FitContent;
+    float m_FitMargin = 0;
     float m_MaxHeightValue = 1550;
     float m_MinHeightValue = 260;
     float m_UnfoldTime = 0.6f;

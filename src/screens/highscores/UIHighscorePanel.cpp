@@ -58,6 +58,7 @@ void UIHighscorePanel::DescribeFields(Engine::Fields& fields) {
     fields.Required("ListRoot", m_ListRoot);
     fields.Required("CloseButton", m_CloseButton);
     fields.Required("HighscoreItem", m_HighscoreItem);
+    fields.Optional("EmptyNotice", m_EmptyNotice);
 }
 
 void UIHighscorePanel::OnCreate() {
@@ -65,6 +66,7 @@ void UIHighscorePanel::OnCreate() {
     if (UIButton* close = m_CloseButton.Get()) {
         close->OnClick.Connect(*this, [this] { OnClosePressed.Invoke(); });
     }
+    RefreshEmptyNotice();
 }
 
 void UIHighscorePanel::OnDestroy() {
@@ -129,6 +131,7 @@ void UIHighscorePanel::ShowPage(const HighscorePage& page) {
             m_HighscoreItems.emplace_back(item);
         }
     }
+    RefreshEmptyNotice();
 }
 
 void UIHighscorePanel::ClearItems() {
@@ -138,6 +141,13 @@ void UIHighscorePanel::ClearItems() {
         }
     }
     m_HighscoreItems.clear();
+    RefreshEmptyNotice();
+}
+
+void UIHighscorePanel::RefreshEmptyNotice() {
+    if (Engine::Object* notice = m_EmptyNotice.Get()) {
+        notice->SetActive(m_HighscoreItems.empty());
+    }
 }
 
 } // namespace Orvel

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Image;
+class Object;
 class RectTransform;
 } // namespace Engine
 
@@ -73,9 +74,12 @@ private:
     void HandleHighscores(const Network::GameHighscoresDefinition* definition);
     void ShowPage(const HighscorePage& page);
     void StopListening();
+    /// The empty list says so instead of showing a bare box; the first row hides the notice.
+    void RefreshEmptyNotice();
 
     Engine::Handle<Engine::RectTransform> m_ListRoot;
     Engine::Handle<UIButton> m_CloseButton;
+    Engine::Handle<Engine::Object> m_EmptyNotice;
     Engine::TemplateName m_HighscoreItem;
     std::vector<Engine::Handle<HighscoreItem>> m_HighscoreItems;
     int m_PageItemCount = PAGE_ITEM_COUNT;

@@ -53,6 +53,8 @@ protected:
         return content->Child(row).GetComponent<Engine::Image>()->SpriteNameValue();
     }
 
+    bool EmptyNoticeShown() { return panel.GetObject().Find("Frame/Window/List/Empty")->IsActiveInHierarchy(); }
+
     ScreensWorld world;
     Orvel::UIHighscorePanel& panel;
 };
@@ -61,11 +63,13 @@ protected:
 // player's own row on its lit background.
 TEST_F(HighscorePanelTest, TheFirstAnswerShowsItsRowsAndMarksThePlayer) {
     world.App().GetPlayerProfile().SetUserName("Мирон");
+    EXPECT_TRUE(EmptyNoticeShown()) << "a list without rows says so";
     const GameHighscoresDefinition answer = Answer({{"<color=#ff0000>Zed</color>", 990}, {"Мирон", 750}, {"{0}", 12}});
     Receive(&answer);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1 <color=#ff0000>Zed</color> 990", "2 Мирон 750", "3 {0} 12"}));
     EXPECT_EQ(Background(1), "profile/row_own");
     EXPECT_NE(Background(0), "profile/row_own");
+    EXPECT_FALSE(EmptyNoticeShown()) << "the rows replace the empty list's notice";
 
     // Later answers wait for the next Initialize, which adds them to the same page and shows the page again.
     Receive(&answer);
@@ -87,7 +91,10 @@ TEST_F(HighscorePanelTest, FaultyAndEmptyAnswersShowNothing) {
     const GameHighscoresDefinition empty = Answer({});
     Receive(&empty);
     EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(EmptyNoticeShown());
     EXPECT_EQ(panel.LoadedPages().size(), 1u);
+    panel.ClearItems();
+    EXPECT_TRUE(EmptyNoticeShown());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "game/screens/RewardsTestWorld.h"
 #include "progression/charges/ChargeSystem.h"
 #include "puzzle/controllers/OrvelGameController.h"
@@ -158,8 +161,9 @@ TEST_F(WonScrollTest, ShowsTheMovesTheGoldAndTheEarnedStars) {
               "Well brewed!");
     std::vector<float> fills;
     for (const char* star : {"Left", "Middle", "Right"}) {
-        fills.push_back(
-            Part(*panel, std::string("Stars/") + star + "/Fill")->GetComponent<Engine::Image>()->FillAmount());
+        fills.push_back(Part(*panel, std::string("StarsSlot/Stars/") + star + "/Fill")
+                            ->GetComponent<Engine::Image>()
+                            ->FillAmount());
     }
     EXPECT_EQ(fills, (std::vector<float>{1, 1, 0})) << "two stars earned";
     EXPECT_EQ(Text(*panel, "Total/Value"), "+25");
@@ -191,6 +195,45 @@ TEST_F(WonScrollTest, ALevelWithoutGoldShowsNoGoldRowAndNoOffer) {
     Press(Button(*panel, "Continue"));
     Frames(200);
     EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(WonScrollTest, ThePaperUnrollsOnlyAsFarAsTheShownRowsNeed) {
+    // The gap from the lowest shown row to the buttons, and the paper's height, with and without the level's gold.
+    struct Unrolled {
+        float gap = 0;
+        float height = 0;
+        bool buttonsOnPaper = false;
+    };
+    auto unroll = [this](int gold) {
+        controller->GoldCollectedOnLevel = gold;
+        Orvel::UIGameOverPanel* panel = Open();
+        Frames(150);
+        // This world runs no layout step of its own.
+        Engine::UiLayoutSystem::LayoutSubtree(panel->GetObject());
+        const auto rect = [&](const std::string& path) {
+            return Part(*panel, path)->GetComponent<Engine::RectTransform>()->WorldRect();
+        };
+        float lowest = rect("Moves").y;
+        for (const char* row : {"Total", "Offer"}) {
+            if (Part(*panel, row)->IsActiveInHierarchy()) {
+                lowest = std::min(lowest, rect(row).y);
+            }
+        }
+        const Engine::Rect window =
+            panel->GetObject().Find("Main/Window")->GetComponent<Engine::RectTransform>()->WorldRect();
+        const Engine::Rect buttons = rect("Buttons");
+        Unrolled unrolled{lowest - buttons.YMax(), window.height,
+                          buttons.y >= window.y && buttons.YMax() <= window.YMax()};
+        manager->ClosePanel(PanelID::GameOver);
+        Frames(120);
+        return unrolled;
+    };
+    const Unrolled unpaid = unroll(0);
+    const Unrolled paid = unroll(25);
+    EXPECT_TRUE(paid.buttonsOnPaper);
+    EXPECT_TRUE(unpaid.buttonsOnPaper);
+    EXPECT_NEAR(unpaid.gap, paid.gap, 1.0f) << "no empty band where the gold row would be";
+    EXPECT_LT(unpaid.height, paid.height - 300) << "the paper is shorter by the gold row and the offer";
 }
 
 class LevelPanelTest : public LevelPanelsWorld {
