@@ -40,7 +40,6 @@ public:
     float FullDuration() const;
     bool IsPlaying() const { return !m_Dead && !m_Paused; }
     bool IsAlive() const { return !m_Dead; }
-    bool IsComplete() const { return m_Completed; }
     float ElapsedPercentage() const;
 
     void Pause() { m_Paused = true; }
