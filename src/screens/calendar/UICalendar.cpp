@@ -115,8 +115,9 @@ void UICalendar::BuildCells() {
         ++inRow;
         const CalendarDayData& day = days[i];
         cell->Initialize(day);
-        cell->SetShowDelay(m_DayItemSpawnDelay *
-                           static_cast<float>(static_cast<int>(i) / CalendarPanelRules::CELLS_PER_SHOW_STEP));
+        // Cells appear in steps of a few at a time.
+        const int showStep = static_cast<int>(i) / CalendarPanelRules::CELLS_PER_SHOW_STEP;
+        cell->SetShowDelay(m_DayItemSpawnDelay * static_cast<float>(showStep));
         m_CalendarDayItems.emplace_back(*cell);
         cell->OnClicked.AddListener(ZarnTools::Callback<UICalendarDayItem&>(this, &UICalendar::HandleCellClicked));
         if (day.CurrentDay && !day.Opened) {
