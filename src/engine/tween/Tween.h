@@ -165,6 +165,7 @@ private:
     int m_LastLoopApplied = 0;
 };
 
+class Object;
 class Random;
 
 /// Owns and advances every live tween of a runtime.
@@ -192,6 +193,8 @@ public:
     Sequence& CreateSequence();
     /// A tween that does nothing for a while and then completes (a timer).
     Tween& Delay(float seconds, std::function<void()> onComplete);
+    /// Scales an object evenly from its local scale to `scale`; tied to the object, so it dies with it.
+    Tween& ScaleTo(Object& object, float scale, float duration);
 
     /// Kills every tween tied to a target.
     int KillTweensOf(const Handleable& target, bool complete = false);

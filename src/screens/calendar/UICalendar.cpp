@@ -219,23 +219,12 @@ void UICalendar::StartPulse() {
     if (button == nullptr) {
         return;
     }
-    const Engine::Handle<Engine::Object> target(button->GetObject());
     const float size = m_PulseSizeIncrease;
     Engine::Tween& tween = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& scale) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(scale);
-                                       }
-                                   },
-                                   {size, size, size}, m_PulseDuration)
+                               .ScaleTo(button->GetObject(), size, m_PulseDuration)
                                .SetDelay(m_PulseDelay)
-                               .SetLoops(-1, Engine::LoopType::Yoyo)
-                               .SetTarget(button->GetObject());
+                               .SetLoops(-1, Engine::LoopType::Yoyo);
     m_PulseTween = Engine::Handle<Engine::Tween>(tween);
 }
 
