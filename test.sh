@@ -12,6 +12,9 @@ if [ ${#sources[@]} -gt 0 ]; then
     clang-format --dry-run --Werror "${sources[@]}"
 fi
 
+echo "== floors"
+tools/check-floors.sh
+
 echo "== build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"

@@ -1,6 +1,7 @@
 # A floor is one static library built from every source under its folders of src/.
 # Sources are found by glob so that adding a file needs no edit here; the build is batched
-# (unity) and uses a precompiled header of the standard library.
+# (unity) and uses a precompiled header of the standard library, unless ORVEL_UNITY is off (the
+# static analysis wants one entry per source file).
 function(orvel_floor name)
     cmake_parse_arguments(F "" "" "DIRS;DEPENDS" ${ARGN})
     if(NOT F_DIRS)
@@ -19,7 +20,9 @@ function(orvel_floor name)
     add_library(orvel_${name} STATIC ${sources})
     target_include_directories(orvel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(orvel_${name} PUBLIC ${F_DEPENDS})
-    set_target_properties(orvel_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-    target_precompile_headers(orvel_${name} PRIVATE <string> <vector> <memory> <functional> <unordered_map> <map>
-                                                  <optional> <algorithm> <cstdint> <string_view>)
+    if(ORVEL_UNITY)
+        set_target_properties(orvel_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+        target_precompile_headers(orvel_${name} PRIVATE <string> <vector> <memory> <functional> <unordered_map>
+                                                      <map> <optional> <algorithm> <cstdint> <string_view>)
+    endif()
 endfunction()

@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "shell/flow/ApplicationFlowController.h"
 #include "shell/flow/GameSceneManager.h"
+#include "shell/flow/OrvelSceneManager.h"
 #include "shell/flow/idle/StateMachineController.h"
 #include "shell/tutorials/ActionCommands.h"
 #include "shell/tutorials/Flowchart.h"
@@ -50,6 +51,7 @@ void RegisterShellComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ApplicationFlowController>("ApplicationFlowController");
     registry.Register<StateMachineController>("StateMachineController");
     registry.Register<GameSceneManager>("GameSceneManager");
+    registry.Register<OrvelSceneManager>("OrvelSceneManager");
     RegisterTutorialComponents(registry);
 }
 

@@ -7,7 +7,6 @@
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/log/LogUtil.h"
 #include "toolkit/pool/GenericInstanceSpawner.h"
-#include "toolkit/scenes/OrvelSceneManager.h"
 #include "toolkit/time/TimeManagement.h"
 #include "toolkit/util/idle/EditorCheatConsole.h"
 #include "toolkit/util/idle/ScaleParticleSystem.h"
@@ -17,7 +16,6 @@ namespace ZarnTools {
 void RegisterToolkitComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GenericInstanceSpawner>("GenericInstanceSpawner");
     registry.Register<Orvel::TimeManagement_Updater>("TimeManagement_Updater");
-    registry.Register<Orvel::OrvelSceneManager>("OrvelSceneManager");
     registry.Register<Orvel::LocalizationManager>("LocalizationManager");
     registry.Register<Orvel::LogUtil>("LogUtil");
     registry.Register<Orvel::EditorCheatConsole>("EditorCheatConsole");

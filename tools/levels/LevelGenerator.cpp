@@ -144,8 +144,8 @@ bool Route(Layout& layout, const LevelSpec& plan, Random& random, int fluid, int
         w = random.Between(1, heaviest);
     }
     constexpr int NONE = -1;
-    std::array<int, BOARD_CELLS * 4> dist{};
-    std::array<int, BOARD_CELLS * 4> parent{};
+    std::array<int, static_cast<std::size_t>(BOARD_CELLS) * 4> dist{};
+    std::array<int, static_cast<std::size_t>(BOARD_CELLS) * 4> parent{};
     dist.fill(1 << 29);
     parent.fill(NONE);
     using Item = std::pair<int, int>;
@@ -216,6 +216,7 @@ bool Route(Layout& layout, const LevelSpec& plan, Random& random, int fluid, int
     }
     std::reverse(states.begin(), states.end());
     std::vector<int> cells;
+    cells.reserve(states.size());
     for (int s : states) {
         cells.push_back(s / 4);
     }

@@ -104,7 +104,7 @@ struct Run {
                 continue;
             }
             const std::string file = fmt::format("Level_{}.json", level);
-            Write(folder + "/" + file, StageText(*stage));
+            Write(fmt::format("{}/{}", folder, file), StageText(*stage));
             list.push_back({level, fmt::format("Standard_Level_{}", level), -1.0f, stage->taps, {file}});
         }
         Write(folder + "/Levels.json", OrvelJSONConverter::ConvertLevelDataListToJSON(list));
@@ -128,7 +128,7 @@ struct Run {
                     continue;
                 }
                 const std::string file = fmt::format("{}_Stage_{}.json", data.name, stage + 1);
-                Write(folder + "/" + file, StageText(*made));
+                Write(fmt::format("{}/{}", folder, file), StageText(*made));
                 data.jsonLevelData.push_back(file);
                 taps += made->taps;
                 ideal += ChallengeRules::StageSeconds(made->taps, FlowModel::Run(made->board, made->solved).longestRun);

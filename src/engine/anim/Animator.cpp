@@ -139,7 +139,7 @@ bool Animator::IsCulled() const {
     return overlap.width <= 0 || overlap.height <= 0;
 }
 
-bool Animator::ReportEnded(std::string state) {
+bool Animator::ReportEnded(const std::string& state) {
     const std::uint64_t entries = m_Entries;
     const std::vector<Listener> listeners = m_Listeners;
     for (const Listener& listener : listeners) {

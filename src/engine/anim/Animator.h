@@ -37,7 +37,6 @@ public:
     const AnimatorController* Controller() const { return m_Controller.get(); }
     AnimatorCulling Culling() const { return m_Culling; }
     void SetCulling(AnimatorCulling culling) { m_Culling = culling; }
-    void SetUnscaledTime(bool unscaled) { m_UnscaledTime = unscaled; }
 
     /// Set until a transition takes it (in the next step) or it is reset.
     void SetTrigger(std::string_view trigger);
@@ -49,8 +48,6 @@ public:
     bool IsInState(std::string_view state) const;
     /// Empty before a controller is set.
     const std::string& CurrentState() const;
-    /// Seconds into the current state's clip.
-    float StateTime() const { return m_Time; }
 
     /// Takes a waiting transition, then moves time on; the frame calls it with the frame's time.
     void Advance(float seconds);
@@ -82,7 +79,7 @@ private:
     bool TakeTransition();
     bool IsCulled() const;
     /// Returns false when a listener moved the animator to another state.
-    bool ReportEnded(std::string state);
+    bool ReportEnded(const std::string& state);
 
     std::string m_ControllerName;
     AnimatorCulling m_Culling = AnimatorCulling::AlwaysAnimate;

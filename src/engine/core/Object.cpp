@@ -18,7 +18,7 @@ Object::~Object() {
 std::string Object::Path() const {
     std::string path = m_Name;
     for (const Object* o = m_Parent; o != nullptr; o = o->m_Parent) {
-        path = o->m_Name + "/" + path;
+        path.insert(0, 1, '/').insert(0, o->m_Name);
     }
     return path;
 }

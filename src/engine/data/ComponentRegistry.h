@@ -15,8 +15,8 @@ class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
-    template <class T> void Register(std::string name) {
-        Add(std::move(name), [] { return std::make_unique<T>(); });
+    template <class T> void Register(std::string_view name) {
+        Add(std::string(name), [] { return std::make_unique<T>(); });
     }
     void Add(std::string name, Factory factory);
     bool Has(std::string_view name) const;

@@ -30,7 +30,8 @@ class UiTextService;
 class AnimatorLibrary;
 
 struct HostOptions {
-    std::string title = "Orvel";
+    /// The window's caption.
+    std::string title;
     /// The window's icon: a PNG among the asset folders ("Sprites/..."); none when empty.
     std::string icon;
     /// Sprite folders packed first, in this order, onto the first atlas page ("ui/", ...).
@@ -81,7 +82,6 @@ public:
     bool QuitRequested() const { return m_QuitRequested; }
     /// Frames a second while running in real time (60 unless asked for fewer, as power saving does).
     void SetTargetFrameRate(int framesPerSecond);
-    int TargetFrameRate() const { return m_TargetFrameRate; }
 
     /// Tells the game it quits (saving), then tears the engine down. Called by the destructor if not before.
     void Shutdown();

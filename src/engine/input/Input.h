@@ -29,8 +29,6 @@ public:
 
     // Read by the game
     bool GetKeyDown(Key key) const { return m_KeysDown[Index(key)]; }
-    bool GetKey(Key key) const { return m_KeysHeld[Index(key)]; }
-    bool GetKeyUp(Key key) const { return m_KeysUp[Index(key)]; }
     bool PointerPressed() const { return m_Pressed; }
     bool PointerWentDown() const { return m_WentDown; }
     bool PointerWentUp() const { return m_WentUp; }
@@ -40,7 +38,7 @@ public:
     float ScrollDelta() const { return m_Scroll; }
     const std::string& TextTyped() const { return m_Text; }
 
-    /// Set by the interface when it takes the current touch, so the board does not also receive it.
+    /// Set by the interface when it takes the current touch, so the scene beneath does not also receive it.
     void MarkPointerTaken() { m_Taken = true; }
     bool IsPointerTaken() const { return m_Taken; }
 

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// A flat shape on an object that points are tested against (touches on the board). It follows the object's
+/// A flat shape on an object that points are tested against (touches on the scene). It follows the object's
 /// position, rotation and scale; `Offset` moves it in the object's space.
 class Collider2D : public Component {
 public:

@@ -88,7 +88,7 @@ void PageCurlGeometry::Build(const PageCurlShape& shape, int columns, int rows, 
     const Vec2 normal = Normal(shape.tiltDegrees);
     const float radius = std::max(shape.radius, 1.0f);
     const float axis = AxisOffset(shape);
-    out.points.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    out.points.reserve(static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1));
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
             const Vec2 uv{static_cast<float>(column) / static_cast<float>(columns),

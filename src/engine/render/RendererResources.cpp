@@ -1,7 +1,10 @@
 // The renderer as a store of run-time textures and custom materials.
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "engine/render/Renderer.h"
+#include "platform/image/Image.h"
 #include "platform/log/Log.h"
 
 namespace Engine {

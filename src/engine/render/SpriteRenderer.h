@@ -35,8 +35,6 @@ public:
     SpriteDrawMode DrawMode() const { return m_DrawMode; }
     void SetDrawMode(SpriteDrawMode mode) { m_DrawMode = mode; }
     BlendMode Blend() const { return m_Blend; }
-    void SetBlend(BlendMode blend) { m_Blend = blend; }
-    void SetMaterial(const MaterialRef& material) { m_Material = material; }
     SpriteMaskInteraction MaskInteraction() const { return m_MaskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { m_MaskInteraction = interaction; }
     /// The size in world units; zero is the sprite's (or texture's) own size.

@@ -36,7 +36,6 @@ public:
     /// The system's folder of packaged TrueType fonts, one subfolder per family.
     static std::filesystem::path SystemFolder();
 
-    void SetOverrideFolder(std::filesystem::path folder) { m_OverrideFolder = std::move(folder); }
     const std::filesystem::path& OverrideFolder() const { return m_OverrideFolder; }
 
     /// The file of "Family-Style.ttf", looked for in the override folder, its "family" subfolder, then the system's.

@@ -79,7 +79,7 @@ std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& file) {
 
 FontFace::FontFace(Key /*key*/, std::unique_ptr<Handles> handles)
     : m_Handles(std::move(handles)), m_Id(FontFaceDetail::NextFaceId()) {
-    const FT_Face face = m_Handles->face;
+    FT_FaceRec* const face = m_Handles->face;
     m_Name = face->family_name != nullptr ? face->family_name : "?";
     if (face->style_name != nullptr) {
         m_Name += ' ';
@@ -127,7 +127,7 @@ const GlyphMetrics& FontFace::Glyph(char32_t codepoint) const {
         return found->second;
     }
     GlyphMetrics metrics;
-    const FT_Face face = m_Handles->face;
+    FT_FaceRec* const face = m_Handles->face;
     metrics.index = FT_Get_Char_Index(face, codepoint);
     FT_Fixed advance = 0;
     if (FT_Get_Advance(face, metrics.index, FT_LOAD_NO_SCALE, &advance) == 0) {
@@ -155,7 +155,7 @@ float FontFace::KerningByIndex(std::uint32_t left, std::uint32_t right) const {
 
 bool FontFace::Rasterize(std::uint32_t glyphIndex, int pixelSize, float outlinePixels, GlyphBitmap& out) {
     using namespace FontFaceDetail;
-    const FT_Face face = m_Handles->face;
+    FT_FaceRec* const face = m_Handles->face;
     if (pixelSize != m_CurrentPixelSize) {
         if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
             return false;

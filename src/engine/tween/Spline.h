@@ -15,7 +15,6 @@ public:
 
     const std::vector<Vec3>& Points() const { return m_Points; }
     std::size_t PointCount() const { return m_Points.size(); }
-    void SetPoints(std::vector<Vec3> points) { m_Points = std::move(points); }
     void SetPoint(std::size_t index, Vec3 point);
     Vec3 Point(std::size_t index) const;
 

@@ -40,7 +40,6 @@ public:
     float FullDuration() const;
     bool IsPlaying() const { return !m_Dead && !m_Paused; }
     bool IsAlive() const { return !m_Dead; }
-    bool IsComplete() const { return m_Completed; }
     float ElapsedPercentage() const;
 
     void Pause() { m_Paused = true; }
@@ -166,6 +165,7 @@ private:
     int m_LastLoopApplied = 0;
 };
 
+class Object;
 class Random;
 
 /// Owns and advances every live tween of a runtime.
@@ -193,6 +193,8 @@ public:
     Sequence& CreateSequence();
     /// A tween that does nothing for a while and then completes (a timer).
     Tween& Delay(float seconds, std::function<void()> onComplete);
+    /// Scales an object evenly from its local scale to `scale`; tied to the object, so it dies with it.
+    Tween& ScaleTo(Object& object, float scale, float duration);
 
     /// Kills every tween tied to a target.
     int KillTweensOf(const Handleable& target, bool complete = false);

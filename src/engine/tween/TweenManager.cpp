@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
@@ -77,6 +78,21 @@ Tween& TweenManager::Delay(float seconds, std::function<void()> onComplete) {
     Tween& tween = Progress(seconds, {});
     tween.OnComplete(std::move(onComplete));
     return tween;
+}
+
+Tween& TweenManager::ScaleTo(Object& object, float scale, float duration) {
+    const Handle<Object> target(object);
+    return To<Vec3>(
+               [target] {
+                   return target ? target->LocalScale() : Vec3{1, 1, 1};
+               },
+               [target](const Vec3& value) {
+                   if (Object* o = target.Get()) {
+                       o->SetLocalScale(value);
+                   }
+               },
+               {scale, scale, scale}, duration)
+        .SetTarget(object);
 }
 
 Tween& TweenManager::Shake(std::function<void(float, float)> applyOffset, float duration, float strength, int vibrato,

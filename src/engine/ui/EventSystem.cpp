@@ -51,7 +51,7 @@ void EventSystem::OnInput() {
         }
         BeginPress(input.PointerDownPosition());
     }
-    // Marked on every frame of the touch, the one it lifts in too, since the board reads the lift.
+    // Marked on every frame of the touch, the one it lifts in too, since the scene beneath reads the lift.
     const bool taken = m_Press.active && m_Press.onUi;
     if (m_Press.active) {
         MovePress(input.PointerPosition());

@@ -10,7 +10,7 @@ namespace Engine {
 
 /// Hands the finger, the wheel and the keyboard to the interface in the input step of each frame: pointer
 /// enter and exit, down, up, click, drags and scrolls, and the keys to the selected control. A touch that
-/// begins on an interface graphic is marked as taken, so that the board never receives it.
+/// begins on an interface graphic is marked as taken, so that the scene beneath never receives it.
 /// It adds itself to the runtime and removes itself when it goes.
 class EventSystem final : public System {
 public:

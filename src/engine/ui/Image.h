@@ -41,19 +41,13 @@ public:
     void SetOverrideSprite(const SpriteName& sprite) override { m_OverrideSprite = sprite; }
     ImageType Type() const { return m_Type; }
     void SetType(ImageType type) { m_Type = type; }
-    /// Borders and tiles are drawn this many times smaller (2 halves a border).
-    void SetPixelsPerUnitMultiplier(float multiplier) { m_PixelsPerUnitMultiplier = multiplier; }
     bool PreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
     bool FillCenter() const { return m_FillCenter; }
-    void SetFillCenter(bool fill) { m_FillCenter = fill; }
 
-    FillMethod GetFillMethod() const { return m_FillMethod; }
     void SetFillMethod(FillMethod method) { m_FillMethod = method; }
-    FillOrigin GetFillOrigin() const { return m_FillOrigin; }
     void SetFillOrigin(FillOrigin origin) { m_FillOrigin = origin; }
     bool FillClockwise() const { return m_FillClockwise; }
-    void SetFillClockwise(bool clockwise) { m_FillClockwise = clockwise; }
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
 
@@ -79,6 +73,7 @@ private:
     SpriteName m_OverrideSprite;
     std::optional<Sprite> m_RuntimeSprite;
     ImageType m_Type = ImageType::Simple;
+    /// Borders and tiles are drawn this many times smaller (2 halves a border).
     float m_PixelsPerUnitMultiplier = 1;
     bool m_PreserveAspect = false;
     bool m_FillCenter = true;

@@ -35,20 +35,16 @@ public:
         m_RichText = false;
         m_Text = std::move(text);
     }
-    const std::string& FontFamily() const { return m_Font.value; }
     void SetFontFamily(std::string family) { m_Font.value = std::move(family); }
     /// The weight of the text; Bold set alone means FontWeight::Bold.
     FontWeight Weight() const;
     void SetWeight(FontWeight weight) { m_Weight = weight; }
-    void SetBold(bool bold) { m_Bold = bold; }
     float FontSize() const { return m_Size; }
     void SetFontSize(float size) { m_Size = size; }
     void SetMinFontSize(float size) { m_MinSize = size; }
     void SetBestFit(bool bestFit) { m_BestFit = bestFit; }
-    Alignment GetAlignment() const { return m_Alignment; }
     void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
     void SetWrap(bool wrap) { m_Wrap = wrap; }
-    void SetLineSpacing(float spacing) { m_LineSpacing = spacing; }
     void SetOutline(float width, Color color);
     /// A soft shadow: its colour (drawn when its alpha is above 0), offset (y up) and blur, in canvas units.
     void SetShadow(Color color, Vec2 offset, float softness);

@@ -16,7 +16,6 @@ class LayoutGroup : public LayoutController, public LayoutSource {
 public:
     void DescribeFields(Fields& fields) override;
 
-    const Padding& GetPadding() const { return m_Padding; }
     void SetPadding(const Padding& padding) { m_Padding = padding; }
     Alignment ChildAlignment() const { return m_ChildAlignment; }
     void SetChildAlignment(Alignment alignment) { m_ChildAlignment = alignment; }

@@ -10,8 +10,6 @@ class LinearLayoutGroup : public LayoutGroup {
 public:
     void DescribeFields(Fields& fields) override;
 
-    /// 0 for a row, 1 for a column.
-    int MainAxis() const { return m_MainAxis; }
     float Spacing() const { return m_Spacing; }
     void SetSpacing(float spacing) { m_Spacing = spacing; }
     /// Whether the group sets its children's size along an axis (otherwise it only moves them).
@@ -28,6 +26,7 @@ protected:
 private:
     LayoutSizes ChildSizes(RectTransform& child, int axis) const;
 
+    /// 0 for a row, 1 for a column.
     int m_MainAxis;
     float m_Spacing = 0;
     bool m_ControlSize[2] = {true, true};

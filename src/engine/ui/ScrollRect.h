@@ -42,11 +42,7 @@ public:
     void SetAxes(bool horizontal, bool vertical);
     ScrollMovement Movement() const { return m_Movement; }
     void SetMovement(ScrollMovement movement) { m_Movement = movement; }
-    /// Seconds an elastic spring takes to bring content back.
-    void SetElasticity(float seconds) { m_Elasticity = seconds; }
     void SetInertia(bool inertia) { m_Inertia = inertia; }
-    /// The share of the speed that remains after a second of gliding.
-    void SetDecelerationRate(float rate) { m_DecelerationRate = rate; }
     /// Pixels moved by one step of the wheel.
     void SetScrollSensitivity(float pixels) { m_ScrollSensitivity = pixels; }
 
@@ -56,7 +52,6 @@ public:
     void SetHorizontalNormalizedPosition(float x);
     void SetVerticalNormalizedPosition(float y);
     Vec2 Velocity() const { return m_Velocity; }
-    void SetVelocity(Vec2 velocity) { m_Velocity = velocity; }
     void StopMovement() { m_Velocity = {}; }
     bool IsDragging() const { return m_Dragging; }
 
@@ -90,8 +85,10 @@ private:
     bool m_Horizontal = false;
     bool m_Vertical = true;
     ScrollMovement m_Movement = ScrollMovement::Elastic;
+    /// Seconds an elastic spring takes to bring content back.
     float m_Elasticity = 0.1f;
     bool m_Inertia = true;
+    /// The share of the speed that remains after a second of gliding.
     float m_DecelerationRate = 0.135f;
     float m_ScrollSensitivity = 120;
 

@@ -51,14 +51,10 @@ public:
     bool IsPressed() const { return m_PointerDown; }
 
     SelectableTransition Transition() const { return m_Transition; }
-    void SetTransition(SelectableTransition transition) { m_Transition = transition; }
     Graphic* TargetGraphic() const { return m_TargetGraphic.Get(); }
-    void SetTargetGraphic(Graphic* graphic) { m_TargetGraphic = Handle<Graphic>(graphic); }
     const SelectableColors& Colors() const { return m_Colors; }
-    void SetColors(const SelectableColors& colors) { m_Colors = colors; }
     /// The scale the control shrinks to while held (1: none).
     float PressScale() const { return m_PressScale; }
-    void SetPressScale(float scale) { m_PressScale = scale; }
     /// The animation trigger named for a state.
     const std::string& TriggerFor(SelectionState state) const;
 
@@ -76,7 +72,6 @@ protected:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    bool IsPointerInside() const { return m_PointerInside; }
     /// Shows the state now (after a change made outside the frame's hooks).
     void RefreshState(bool instant);
 

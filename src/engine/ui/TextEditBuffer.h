@@ -42,7 +42,6 @@ public:
     std::size_t Caret() const { return m_Caret; }
     /// The caret's place as a byte offset in `Text()`.
     std::size_t CaretByte() const;
-    std::size_t SelectionAnchor() const { return m_Anchor; }
     bool HasSelection() const { return m_Anchor != m_Caret; }
     std::string SelectedText() const;
     void SelectAll();

@@ -24,7 +24,9 @@ template <> struct EnumNames<Alignment> {
 /// The alignment as fractions of the spare room: x from the left (0, 0.5, 1), y from the top (0, 0.5, 1).
 constexpr Vec2 AlignmentFractions(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 /// One coordinate of a vector by axis: 0 for x, 1 for y.

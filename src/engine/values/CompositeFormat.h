@@ -32,7 +32,7 @@ private:
     Value m_Value;
 };
 
-/// Fills a pattern such as "Level {0} of {1}" with the arguments, in the game's fixed number style
+/// Fills a pattern such as "Page {0} of {1}" with the arguments, in one fixed number style
 /// ("." before decimals, "," between thousands), whatever the locale.
 ///
 /// An item is "{index[,width][:format]}". A negative width pads on the right. Formats for numbers:

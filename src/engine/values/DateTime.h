@@ -77,6 +77,7 @@ public:
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(m_Ticks - other.m_Ticks); }
     constexpr DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     constexpr DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison is read as comparing with a literal 0.
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gmp.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -137,7 +138,7 @@ std::optional<Digits> DigitsOf(const FormatArg::Value& number, const Layout& lay
     return digits;
 }
 
-std::string Arrange(Digits digits, const Layout& layout) {
+std::string Arrange(const Digits& digits, const Layout& layout) {
     std::size_t significant = digits.integer.find_first_not_of('0');
     std::string integer = significant == std::string::npos ? "" : digits.integer.substr(significant);
     bool zero = integer.empty() && digits.fraction.find_first_not_of('0') == std::string::npos;
@@ -177,7 +178,7 @@ std::optional<std::string> FormatNumber(const FormatArg::Value& number, std::str
     if (!digits) {
         return std::nullopt;
     }
-    return Arrange(std::move(*digits), *layout);
+    return Arrange(*digits, *layout);
 }
 
 } // namespace Engine

@@ -56,6 +56,7 @@ public:
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
     TimeSpan operator*(double factor) const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison is read as comparing with a literal 0.
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

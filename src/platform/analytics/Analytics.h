@@ -50,7 +50,7 @@ class AnalyticsLogFile final : public AnalyticsService, public EngineAnalytics {
 public:
     static constexpr const char* FILE_NAME = "analytics.log";
     /// Past this size the file is moved to FILE_NAME + ".1" (replacing an older one) and begun again.
-    static constexpr std::uintmax_t DEFAULT_MAX_BYTES = 256 * 1024;
+    static constexpr std::uintmax_t DEFAULT_MAX_BYTES = std::uintmax_t{256} * 1024;
 
     AnalyticsLogFile(std::filesystem::path file, const Clock* clock, std::uintmax_t maxBytes = DEFAULT_MAX_BYTES);
     ~AnalyticsLogFile() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <AL/alext.h>
+
 namespace Platform {
 
 namespace AlVoiceDetail {

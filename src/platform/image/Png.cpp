@@ -36,9 +36,10 @@ std::optional<Image> LoadPng(const std::string& path) {
     Image image = Image::Filled(rgba->w, rgba->h, {});
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * BYTES_PER_PIXEL;
     SDL_LockSurface(rgba.get());
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.pixels[y * rowBytes], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
+        const auto row = static_cast<std::size_t>(y);
+        std::memcpy(&image.pixels[row * rowBytes], source + row * static_cast<std::size_t>(rgba->pitch), rowBytes);
     }
     SDL_UnlockSurface(rgba.get());
     return image;

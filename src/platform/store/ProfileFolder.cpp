@@ -11,7 +11,6 @@
 namespace Platform {
 namespace ProfilePaths {
 
-constexpr const char* GAME_FOLDER = "orvel";
 constexpr std::size_t PASSWD_BUFFER_BYTES = 4096;
 
 std::filesystem::path HomeFolder() {
@@ -29,16 +28,17 @@ std::filesystem::path HomeFolder() {
 
 } // namespace ProfilePaths
 
-std::filesystem::path DefaultProfileFolder() {
+std::filesystem::path DefaultProfileFolder(std::string_view programFolder) {
     // A relative XDG_DATA_HOME is to be ignored, as the XDG base directory rules say.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/') {
-        return std::filesystem::path(dataHome) / ProfilePaths::GAME_FOLDER;
+        return std::filesystem::path(dataHome) / programFolder;
     }
-    return ProfilePaths::HomeFolder() / ".local" / "share" / ProfilePaths::GAME_FOLDER;
+    return ProfilePaths::HomeFolder() / ".local" / "share" / programFolder;
 }
 
-std::optional<std::filesystem::path> ResolveProfileFolder(const std::optional<std::filesystem::path>& given) {
-    std::filesystem::path folder = given ? *given : DefaultProfileFolder();
+std::optional<std::filesystem::path> ResolveProfileFolder(const std::optional<std::filesystem::path>& given,
+                                                          std::string_view programFolder) {
+    std::filesystem::path folder = given ? *given : DefaultProfileFolder(programFolder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {

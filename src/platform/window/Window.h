@@ -17,7 +17,7 @@ inline constexpr int MAX_LOGICAL_HEIGHT = 2400;
 struct WindowOptions {
     int logicalWidth = LOGICAL_WIDTH;
     int logicalHeight = MIN_LOGICAL_HEIGHT;
-    std::string title = "Orvel";
+    std::string title;
     /// No display needed: an offscreen back buffer of exactly the logical size times `windowScale`.
     bool headless = false;
     /// The window's first size as a share of the logical size (kept on screen for a real window).

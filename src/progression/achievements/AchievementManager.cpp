@@ -132,7 +132,8 @@ void AchievementManager::SortFirstLookAchievement() {
             continue;
         }
         for (Orvel::PlayerStatisticProperties& goal : *diagram->PlayerStatisticProperties) {
-            const auto [it, added] = SortFinderAchievement.try_emplace(goal.Type, diagram.get(), &goal);
+            const auto [it, added] =
+                SortFinderAchievement.try_emplace(goal.Type, FinderAchievementReferences{diagram.get(), &goal});
             if (!added) {
                 // One goal per type: a second one would never be reached, so the data is at fault.
                 Log::Error("The achievement hub has a second goal for type {}; only the first counts",

@@ -13,7 +13,7 @@
 namespace Orvel {
 
 GameNotificationManager::GameNotificationManager(QuestsManager& questManager) : m_QuestManager(questManager) {
-    m_FindPanel = [this]() -> NotificationPanelView* {
+    m_FindPanel = []() -> NotificationPanelView* {
         UIManager* ui = UIManager::Instance();
         if (ui == nullptr) {
             return nullptr;

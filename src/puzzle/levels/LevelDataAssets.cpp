@@ -18,7 +18,7 @@ std::vector<LevelData> LevelDataAssets::LoadList(const Engine::AssetPaths& asset
     const std::string folder(slash == std::string_view::npos ? std::string_view() : listPath.substr(0, slash + 1));
     for (LevelData& level : levels) {
         for (std::string& stage : level.jsonLevelData) {
-            stage = folder + stage;
+            stage.insert(0, folder);
         }
     }
     return levels;

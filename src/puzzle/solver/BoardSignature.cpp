@@ -69,7 +69,8 @@ std::string Encode(const BoardModel& board, Symmetry symmetry, int minX, int min
                 py = ny;
                 std::swap(w, h);
             }
-            source[static_cast<size_t>(py * outWidth + px)] = CellIndex({minX + x, minY + y});
+            source[static_cast<size_t>(py) * static_cast<size_t>(outWidth) + static_cast<size_t>(px)] =
+                CellIndex({minX + x, minY + y});
         }
     }
     std::map<int, int> fluidNames;

@@ -152,7 +152,7 @@ bool FewestTapSolver::Propagate(std::vector<Entry>& work, std::vector<Entry>& pe
 int FewestTapSolver::LowerBound(const std::vector<Entry>& pending) {
     using namespace FewestTapSearch;
     int total = 0;
-    std::array<int, BOARD_CELLS * 4> dist{};
+    std::array<int, static_cast<std::size_t>(BOARD_CELLS) * 4> dist{};
     using Item = std::pair<int, int>;
     for (int fluid = 1; fluid <= FLUID_COLOUR_COUNT; ++fluid) {
         if (m_OpenExits[fluid] == 0) {

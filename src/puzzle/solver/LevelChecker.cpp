@@ -58,7 +58,7 @@ StageReport LevelChecker::CheckStage(std::string_view json, std::string_view nam
     if (level.IsEmpty()) {
         StageReport report;
         report.name = std::string(name);
-        report.faults.push_back("the text does not read as a level");
+        report.faults.emplace_back("the text does not read as a level");
         return report;
     }
     return CheckStage(level, name, searchSteps);
@@ -75,7 +75,7 @@ StageReport LevelChecker::CheckStage(const LevelDefiniton& level, std::string_vi
     }
     report.signature = BoardSignature(board);
     if (board.ValveCells().empty() || board.ExitCells().empty()) {
-        faults.push_back("a level needs at least one valve and one exit");
+        faults.emplace_back("a level needs at least one valve and one exit");
         return report;
     }
     for (int cell = 0; cell < BOARD_CELLS; ++cell) {
@@ -87,7 +87,7 @@ StageReport LevelChecker::CheckStage(const LevelDefiniton& level, std::string_vi
         }
     }
     if (FlowModel::Run(board).AllExitsFilled()) {
-        faults.push_back("the level is won before the first tap");
+        faults.emplace_back("the level is won before the first tap");
     }
     const std::vector<int> solved = SolutionRules::Apply(board, level.Solutions);
     const FlowResult flow = FlowModel::Run(board, solved);
@@ -166,7 +166,7 @@ FolderReport LevelChecker::CheckFolder(const std::string& root, long long search
             int tapSum = 0;
             bool allStagesKnown = true;
             for (const std::string& stageFile : data.jsonLevelData) {
-                const std::string stagePath = root + "/" + list.folder + "/" + stageFile;
+                const std::string stagePath = fmt::format("{}/{}/{}", root, list.folder, stageFile);
                 std::string stageText;
                 if (!ReadFile(stagePath, stageText)) {
                     fault(fmt::format("stage file {} is missing", stageFile));

@@ -235,7 +235,7 @@ std::string LevelTester::DebugPrintSolution(const std::vector<std::vector<int>>&
     for (int y = BOARD_ROWS - 1; y >= 0; --y) {
         text += std::to_string(y) + (y > 9 ? "| " : " | ");
         for (int x = 0; x < BOARD_COLUMNS; ++x) {
-            const size_t index = static_cast<size_t>(y * BOARD_COLUMNS + x);
+            const size_t index = static_cast<size_t>(y) * BOARD_COLUMNS + static_cast<size_t>(x);
             const int v = index < solution.size() ? solution[index] : LevelTesterRules::CLEAR_FIXED;
             text += v >= 0 ? " " + std::to_string(v) : (v == -1 ? std::string("-1") : std::string("  "));
             text += " | ";

@@ -2,10 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "platform/log/Log.h"
 #include "screens/adverts/UIAdvertisingBox.h"
 #include "screens/adverts/UIAdvertisingPanel.h"
 #include "screens/hub/UIMainHubGameSectionPanel.h"
+#include "services/ads/RewardedAdRequest.h"
 #include "shell/app/OrvelApp.h"
 #include "ui/carousel/UICarouselMenuPanel.h"
 #include "ui/controls/UIButton.h"
@@ -135,31 +135,14 @@ void UIAdvertisingItem::SetClaimedLook(bool claimed) {
 
 void UIAdvertisingItem::HandleClaimPressed(UIButton& /*button*/) {
     // Both buttons of a row claim; one advert at a time, so a second press cannot pay the row twice.
-    if (!m_Claimable || m_AdvertShowing) {
-        return;
+    if (m_Claimable) {
+        ShowRewardedAdOnce(*this, &UIAdvertisingItem::m_AdvertShowing, &UIAdvertisingItem::HandleRewardAdStatus);
     }
-    m_AdvertShowing = true;
-    Engine::Handle<UIAdvertisingItem> self(this);
-    AdsManager::Instance().ShowRewardedAd([self](AdsManager::AdResult result) {
-        if (UIAdvertisingItem* item = self.Get()) {
-            item->m_AdvertShowing = false;
-            item->HandleRewardAdStatus(result);
-        }
-    });
 }
 
 void UIAdvertisingItem::HandleRewardAdStatus(AdsManager::AdResult result) {
-    switch (result) {
-    case AdsManager::AdResult::Failed:
-        Log::Error("The ad failed to be shown.");
-        break;
-    case AdsManager::AdResult::Skipped:
-        Log::Info("The ad was skipped before reaching the end.");
-        break;
-    case AdsManager::AdResult::Completed:
+    if (LogRewardedAdResult(result)) {
         RealizeReward();
-        Log::Info("The ad was successfully shown.");
-        break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "platform/log/Log.h"
 #include "screens/rewards/UIGoldRewardPanel.h"
+#include "services/ads/RewardedAdRequest.h"
 #include "shell/app/OrvelApp.h"
 #include "toolkit/save/SaveManager.h"
 #include "ui/controls/UIButton.h"
@@ -137,31 +137,14 @@ void UICaseAdd::HandleAction() {
 
 void UICaseAdd::HandleRewardAd() {
     // One advert at a time: a second press while it plays must not open a second reward.
-    if (!CaseActionAllowed() || m_Locked || m_AdvertShowing) {
-        return;
+    if (CaseActionAllowed() && !m_Locked) {
+        ShowRewardedAdOnce(*this, &UICaseAdd::m_AdvertShowing, &UICaseAdd::HandleRewardAdStatus);
     }
-    m_AdvertShowing = true;
-    Engine::Handle<UICaseAdd> self(this);
-    AdsManager::Instance().ShowRewardedAd([self](AdsManager::AdResult result) {
-        if (UICaseAdd* chest = self.Get()) {
-            chest->m_AdvertShowing = false;
-            chest->HandleRewardAdStatus(result);
-        }
-    });
 }
 
 void UICaseAdd::HandleRewardAdStatus(AdsManager::AdResult result) {
-    switch (result) {
-    case AdsManager::AdResult::Failed:
-        Log::Error("The ad failed to be shown.");
-        break;
-    case AdsManager::AdResult::Skipped:
-        Log::Info("The ad was skipped before reaching the end.");
-        break;
-    case AdsManager::AdResult::Completed:
+    if (LogRewardedAdResult(result)) {
         TryShowRewardPanel();
-        Log::Info("The ad was successfully shown.");
-        break;
     }
 }
 

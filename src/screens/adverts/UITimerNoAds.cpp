@@ -59,22 +59,9 @@ void UITimerNoAds::StartPulse() {
     if (icon == nullptr || m_PulseTweenAd) {
         return;
     }
-    const Engine::Handle<Engine::Object> target(*icon);
     const float scale = m_EndTweenScale;
-    Engine::Tween& tween = GetRuntime()
-                               .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& value) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(value);
-                                       }
-                                   },
-                                   {scale, scale, scale}, m_TweeningDuration)
-                               .SetLoops(-1, Engine::LoopType::Yoyo)
-                               .SetTarget(*icon);
+    Engine::Tween& tween =
+        GetRuntime().Tweens().ScaleTo(*icon, scale, m_TweeningDuration).SetLoops(-1, Engine::LoopType::Yoyo);
     m_PulseTweenAd = Engine::Handle<Engine::Tween>(tween);
 }
 

@@ -149,7 +149,8 @@ void UIItemOutfit::EQClaim() {
     OrvelApp::Instance().GetAvatarManager().UpdateDataItems(&item);
 }
 
-void UIItemOutfit::CheckAffordPayment(ECurrencyType currency, Engine::BigInt /*before*/, Engine::BigInt after) {
+void UIItemOutfit::CheckAffordPayment(ECurrencyType currency, const Engine::BigInt& /*before*/,
+                                      const Engine::BigInt& after) {
     if (currency != ECurrencyType::Gold || ItemCost != EAvatarItemCost::Gold) {
         return;
     }

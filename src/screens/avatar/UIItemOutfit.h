@@ -34,7 +34,7 @@ public:
     void SetupClaimButtonLocalization();
     /// Makes the outfit owned (a free one as soon as it is listed).
     void EQClaim();
-    void CheckAffordPayment(ECurrencyType currency, Engine::BigInt before, Engine::BigInt after);
+    void CheckAffordPayment(ECurrencyType currency, const Engine::BigInt& before, const Engine::BigInt& after);
     void PaymentGold();
     void PaymentSuccessful();
     void PaymentGoldError();

@@ -115,8 +115,9 @@ void UICalendar::BuildCells() {
         ++inRow;
         const CalendarDayData& day = days[i];
         cell->Initialize(day);
-        cell->SetShowDelay(m_DayItemSpawnDelay *
-                           static_cast<float>(static_cast<int>(i) / CalendarPanelRules::CELLS_PER_SHOW_STEP));
+        // Cells appear in steps of a few at a time.
+        const int showStep = static_cast<int>(i) / CalendarPanelRules::CELLS_PER_SHOW_STEP;
+        cell->SetShowDelay(m_DayItemSpawnDelay * static_cast<float>(showStep));
         m_CalendarDayItems.emplace_back(*cell);
         cell->OnClicked.AddListener(ZarnTools::Callback<UICalendarDayItem&>(this, &UICalendar::HandleCellClicked));
         if (day.CurrentDay && !day.Opened) {
@@ -218,23 +219,12 @@ void UICalendar::StartPulse() {
     if (button == nullptr) {
         return;
     }
-    const Engine::Handle<Engine::Object> target(button->GetObject());
     const float size = m_PulseSizeIncrease;
     Engine::Tween& tween = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& scale) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(scale);
-                                       }
-                                   },
-                                   {size, size, size}, m_PulseDuration)
+                               .ScaleTo(button->GetObject(), size, m_PulseDuration)
                                .SetDelay(m_PulseDelay)
-                               .SetLoops(-1, Engine::LoopType::Yoyo)
-                               .SetTarget(button->GetObject());
+                               .SetLoops(-1, Engine::LoopType::Yoyo);
     m_PulseTween = Engine::Handle<Engine::Tween>(tween);
 }
 

@@ -11,7 +11,6 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
 #include "ui/icons/CurrencyIconsRegistry.h"
-#include "ui/panels/Fade.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {
@@ -110,36 +109,6 @@ void UICalendarDayItem::SetTextColor(const Engine::Color& color) {
             }
         }
     }
-}
-
-void UICalendarDayItem::Show(bool immediate) {
-    Fade* fade = GetFade();
-    if (fade == nullptr) {
-        return;
-    }
-    if (immediate) {
-        fade->SetAlpha(1);
-        return;
-    }
-    StopDelayedShow();
-    fade->SetAlpha(0);
-    Engine::Handle<UICalendarDayItem> self(this);
-    m_ShowRoutine = Engine::Handle<Engine::Tween>(GetRuntime().Tweens().Delay(m_ShowDelay, [self] {
-        if (UICalendarDayItem* cell = self.Get()) {
-            cell->m_ShowRoutine.Reset();
-            if (Fade* live = cell->GetFade()) {
-                live->FadeIn(nullptr, false, 0, false);
-            }
-        }
-    }));
-    m_ShowRoutine->SetTarget(*this);
-}
-
-void UICalendarDayItem::StopDelayedShow() {
-    if (Engine::Tween* routine = m_ShowRoutine.Get()) {
-        routine->Kill(false);
-    }
-    m_ShowRoutine.Reset();
 }
 
 void UICalendarDayItem::HandleButtonClicked() {

@@ -7,11 +7,10 @@
 #include "engine/data/Fields.h"
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tween.h"
 #include "progression/calendar/CalendarManager.h"
 #include "toolkit/events/Event.h"
+#include "ui/panels/DelayedShowBehaviour.h"
 #include "ui/panels/PanelID.h"
-#include "ui/panels/UIBehaviour.h"
 
 namespace Engine {
 class Image;
@@ -27,22 +26,23 @@ class CurrencyIconsRegistry;
 
 /// One day cell of the calendar: its number, its gold, and how it stands (opened with a tick, locked, or today's),
 /// with the brighter look of every fifth day. It fades in after its show delay.
-class UICalendarDayItem : public UIBehaviour {
+class UICalendarDayItem : public DelayedShowBehaviour {
 public:
     /// Raised with the cell when its claim starts.
     ZarnTools::Event<UICalendarDayItem&> OnClicked;
 
+    /// A cell waits transparent for its turn to fade in.
+    UICalendarDayItem() { m_HideUntilShown = true; }
+
     void DescribeFields(Engine::Fields& fields) override;
 
     void Initialize(const CalendarDayData& day);
-    void Show(bool immediate);
     /// Starts the claim of this cell; the calendar carries it out.
     void ShowDailyRewardPanel();
     /// Marks the day opened and opens the gold reward panel with its amount; false when nothing was claimed.
     bool ClaimReward();
     std::string GetRewardAmount();
     const CalendarDayData& GetCalendarDayData() const { return m_CalendarDayData; }
-    void SetShowDelay(float seconds) { m_ShowDelay = seconds; }
 
 protected:
     void OnDestroy() override;
@@ -52,7 +52,6 @@ private:
     void SetTextColor(const Engine::Color& color);
     void HandleButtonClicked();
     void StopListeningToButton();
-    void StopDelayedShow();
     void OpenRewardPanel();
     void HandleRewardPanelClosed(PanelID id);
 
@@ -77,8 +76,6 @@ private:
     CalendarDayData m_CalendarDayData;
     bool m_HasDay = false;
     Engine::Handle<UIGoldRewardPanel> m_CalendarRewardPanel;
-    float m_ShowDelay = 0;
-    Engine::Handle<Engine::Tween> m_ShowRoutine;
     std::uint64_t m_ClickListener = 0;
     bool m_Claimed = false;
 };

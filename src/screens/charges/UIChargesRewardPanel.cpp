@@ -61,21 +61,9 @@ void UIChargesRewardPanel::OnCreate() {
         m_RotateTween = Engine::Handle<Engine::Tween>(rotate);
     }
     if (Engine::Image* icon = m_HintTypeIcon.Get(); icon != nullptr && !m_PulseTween) {
-        const Engine::Handle<Engine::Object> target(icon->GetObject());
         const float size = m_PulseSizeIncrease;
-        Engine::Tween& pulse = tweens
-                                   .To<Engine::Vec3>(
-                                       [target] {
-                                           return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                       },
-                                       [target](const Engine::Vec3& scale) {
-                                           if (Engine::Object* o = target.Get()) {
-                                               o->SetLocalScale(scale);
-                                           }
-                                       },
-                                       {size, size, size}, m_PulseDuration)
-                                   .SetLoops(-1, Engine::LoopType::Yoyo)
-                                   .SetTarget(icon->GetObject());
+        Engine::Tween& pulse =
+            tweens.ScaleTo(icon->GetObject(), size, m_PulseDuration).SetLoops(-1, Engine::LoopType::Yoyo);
         m_PulseTween = Engine::Handle<Engine::Tween>(pulse);
     }
 }

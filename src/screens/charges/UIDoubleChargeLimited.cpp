@@ -34,22 +34,11 @@ void UIDoubleChargeLimited::Initialize() {
         description->SetRawText(DOUBLE_CHARGE_TITLE);
     }
     if (Engine::Image* icon = m_ChargesIcon.Get()) {
-        const Engine::Handle<Engine::Object> target(icon->GetObject());
         const float size = m_EndTweenScale;
         Engine::Tween& pulse = GetRuntime()
                                    .Tweens()
-                                   .To<Engine::Vec3>(
-                                       [target] {
-                                           return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                       },
-                                       [target](const Engine::Vec3& scale) {
-                                           if (Engine::Object* o = target.Get()) {
-                                               o->SetLocalScale(scale);
-                                           }
-                                       },
-                                       {size, size, size}, m_TweeningDuration)
-                                   .SetLoops(-1, Engine::LoopType::Yoyo)
-                                   .SetTarget(icon->GetObject());
+                                   .ScaleTo(icon->GetObject(), size, m_TweeningDuration)
+                                   .SetLoops(-1, Engine::LoopType::Yoyo);
         m_PulseTween = Engine::Handle<Engine::Tween>(pulse);
     }
     if (UIButton* button = m_DoubleChargesItem.Get()) {

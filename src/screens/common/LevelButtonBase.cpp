@@ -1,12 +1,10 @@
 #include "screens/common/LevelButtonBase.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/UIButton.h"
-#include "ui/panels/Fade.h"
 
 namespace Orvel {
 
@@ -63,35 +61,6 @@ void LevelButtonBase::HandleClicked() {
     if (!m_Locked) {
         OnClick.Invoke(m_Level);
     }
-}
-
-void LevelButtonBase::Show(bool immediate) {
-    Fade* fade = GetFade();
-    if (fade == nullptr) {
-        return;
-    }
-    if (immediate) {
-        fade->SetAlpha(1);
-        return;
-    }
-    StopDelayedShow();
-    Engine::Handle<LevelButtonBase> self(this);
-    m_ShowRoutine = Engine::Handle<Engine::Tween>(GetRuntime().Tweens().Delay(m_ShowDelay, [self] {
-        if (LevelButtonBase* button = self.Get()) {
-            button->m_ShowRoutine.Reset();
-            if (Fade* live = button->GetFade()) {
-                live->FadeIn(nullptr, false, 0, false);
-            }
-        }
-    }));
-    m_ShowRoutine->SetTarget(*this);
-}
-
-void LevelButtonBase::StopDelayedShow() {
-    if (Engine::Tween* routine = m_ShowRoutine.Get()) {
-        routine->Kill(false);
-    }
-    m_ShowRoutine.Reset();
 }
 
 void LevelButtonBase::SetInteractable(bool interactable) {

@@ -5,9 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/data/Fields.h"
-#include "engine/tween/Tween.h"
 #include "toolkit/events/Event.h"
-#include "ui/panels/UIBehaviour.h"
+#include "ui/panels/DelayedShowBehaviour.h"
 
 namespace Engine {
 class Image;
@@ -22,7 +21,7 @@ class UIButton;
 
 /// The base of the level menus' buttons: the level's number, up to three stars, an advert badge, a lock, and a
 /// delayed fade-in. Its visible parts can be switched off while the button keeps its place in the list.
-class LevelButtonBase : public UIBehaviour {
+class LevelButtonBase : public DelayedShowBehaviour {
 public:
     static constexpr int ADVERT_FREE_LEVELS = 2;
 
@@ -34,9 +33,6 @@ public:
     void Initialize(bool locked, bool active, int level, int stars);
     /// How a locked or the next level looks; the base shows nothing more than its stars.
     virtual void SetLockedButton(bool /*locked*/, bool /*active*/) {}
-    void SetShowDelay(float seconds) { m_ShowDelay = seconds; }
-    /// At once, or faded in after the show delay.
-    void Show(bool immediate);
     void SetInteractable(bool interactable);
     /// Switches each of the button's contents, never the button itself, so that its list keeps its layout.
     void SetContentsActive(bool enabled);
@@ -61,12 +57,9 @@ protected:
 
 private:
     void HandleClicked();
-    void StopDelayedShow();
 
     Engine::Handle<Engine::RectTransform> m_RectTransform;
-    Engine::Handle<Engine::Tween> m_ShowRoutine;
     Engine::Signal<>::ConnectionId m_ClickListener = 0;
-    float m_ShowDelay = 0;
     int m_Level = 0;
     bool m_Locked = false;
 };

@@ -4,15 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/values/CompositeFormat.h"
-#include "progression/inventory/RewardDefinition.h"
-#include "progression/profile/PlayerProfile.h"
 #include "puzzle/controllers/OrvelGameController.h"
-#include "screens/gameover/GameOverCoins.h"
 #include "screens/gameover/GameOverStars.h"
 #include "screens/gameover/UIFoldView.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfig.h"
-#include "shell/app/OrvelApp.h"
 #include "ui/controls/RVButtonView.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
@@ -67,21 +63,9 @@ void UIGameOverPanel::DescribeFields(Engine::Fields& fields) {
     fields.Required("PlayerMovesLabel", m_PlayerMovesLabel);
     fields.Required("PlayerMovesNumber", m_PlayerMovesNumber);
     fields.Required("WatchAdLabel", m_WatchAdLabel);
-    fields.Required("PopupAnimation", m_PopupAnimation);
     fields.Required("BonusCreditsNum", m_BonusCreditsNum);
-    fields.Required("TotalCreditsNum", m_TotalCreditsNum);
-    fields.Required("StarsController", m_StarsController);
-    fields.Required("FoldView", m_FoldView);
-    fields.Required("TotalCoinsRoot", m_TotalCoinsRoot);
     fields.Required("BonusCoinsRoot", m_BonusCoinsRoot);
-    fields.Optional("UnfoldAnimationStartDelay", m_UnfoldAnimationStartDelay);
-}
-
-void UIGameOverPanel::OnCreate() {
-    UIPanel::OnCreate();
-    Initialize();
-    BindEvents();
-    SetButtonsInteractable(false);
+    DescribeScrollFields(fields);
 }
 
 void UIGameOverPanel::Initialize() {
@@ -101,7 +85,7 @@ void UIGameOverPanel::Initialize() {
     Detail::SetKey(m_PlayerMovesLabel, Detail::MOVES_KEY);
 
     const bool noReturns = Detail::NoReturnsVariant();
-    const OrvelGameController* controller = ActiveGameController(GetRuntime());
+    const OrvelGameController* controller = Controller();
     const int taps = controller != nullptr ? controller->PipeTapCounter : 0;
     const int target = controller != nullptr ? controller->OrvelTapTarget : 0;
     if (UILabel* moves = m_PlayerMovesNumber.Get()) {
@@ -125,7 +109,7 @@ void UIGameOverPanel::Initialize() {
     Detail::SetActive(m_StarAndBGRoot, false);
 }
 
-void UIGameOverPanel::BindEvents() {
+void UIGameOverPanel::BindChoices() {
     if (UIButton* button = m_ContinueButton.Get()) {
         button->OnPressed.AddListener({this, &UIGameOverPanel::HandleContinuePressed});
     }
@@ -135,21 +119,12 @@ void UIGameOverPanel::BindEvents() {
     if (UIButton* button = m_LevelMenuButton.Get()) {
         button->OnPressed.AddListener({this, &UIGameOverPanel::HandleLevelMenuPressed});
     }
-    if (PopupAnimation* popup = m_PopupAnimation.Get()) {
-        popup->OnCloseAnimationEnd.AddListener({this, &UIGameOverPanel::HandleCloseAnimationEnd});
-    }
     if (RVButtonView* advert = m_WatchAdButton.Get()) {
         advert->OnRvShowSuccess.AddListener({this, &UIGameOverPanel::HandleAdvertSuccess});
     }
-    if (UINumberLabel* total = m_TotalCreditsNum.Get()) {
-        total->OnAnimationComplete.AddListener({this, &UIGameOverPanel::HandleScoreCounted});
-    }
-    if (GameOverStarController* stars = m_StarsController.Get()) {
-        stars->OnStarFillAnimationCompleted.AddListener({this, &UIGameOverPanel::HandleStarsFilled});
-    }
 }
 
-void UIGameOverPanel::UnBindEvents() {
+void UIGameOverPanel::UnBindChoices() {
     if (UIButton* button = m_ContinueButton.Get()) {
         button->OnPressed.RemoveListener({this, &UIGameOverPanel::HandleContinuePressed});
     }
@@ -159,24 +134,13 @@ void UIGameOverPanel::UnBindEvents() {
     if (UIButton* button = m_LevelMenuButton.Get()) {
         button->OnPressed.RemoveListener({this, &UIGameOverPanel::HandleLevelMenuPressed});
     }
-    if (PopupAnimation* popup = m_PopupAnimation.Get()) {
-        popup->OnCloseAnimationEnd.RemoveListener({this, &UIGameOverPanel::HandleCloseAnimationEnd});
-    }
     if (RVButtonView* advert = m_WatchAdButton.Get()) {
         advert->OnRvShowSuccess.RemoveListener({this, &UIGameOverPanel::HandleAdvertSuccess});
     }
-    if (UINumberLabel* total = m_TotalCreditsNum.Get()) {
-        total->OnAnimationComplete.RemoveListener({this, &UIGameOverPanel::HandleScoreCounted});
-    }
-    if (GameOverStarController* stars = m_StarsController.Get()) {
-        stars->OnStarFillAnimationCompleted.RemoveListener({this, &UIGameOverPanel::HandleStarsFilled});
-    }
-    OnClosePressed.RemoveAllListeners();
-    OnGameOverChoice.RemoveAllListeners();
     OnFoldAnimationComplete.RemoveAllListeners();
 }
 
-void UIGameOverPanel::SetButtonsInteractable(bool interactable) {
+void UIGameOverPanel::SetChoicesInteractable(bool interactable) {
     // Once a choice is made nothing can be pressed again.
     const bool live = interactable && !m_Closing;
     if (UIButton* button = m_ContinueButton.Get()) {
@@ -190,48 +154,16 @@ void UIGameOverPanel::SetButtonsInteractable(bool interactable) {
     }
 }
 
-void UIGameOverPanel::Show() {
-    UIPanel::Show();
-    if (UIFoldView* fold = m_FoldView.Get()) {
-        fold->OnFoldAnimationComplete.RemoveListener({this, &UIGameOverPanel::HandleScrollOpened});
-        fold->OnFoldAnimationComplete.AddListener({this, &UIGameOverPanel::HandleScrollOpened});
-        fold->PlayUnfoldAnimation(m_UnfoldAnimationStartDelay);
-    } else {
-        HandleScrollOpened();
-    }
-}
-
-void UIGameOverPanel::HandleScrollOpened() {
-    if (UIFoldView* fold = m_FoldView.Get()) {
-        fold->OnFoldAnimationComplete.RemoveListener({this, &UIGameOverPanel::HandleScrollOpened});
-    }
+void UIGameOverPanel::OnScrollOpened() {
     Detail::SetActive(m_StarAndBGRoot, true);
     if (GameOverStarController* stars = m_StarsController.Get()) {
-        const OrvelGameController* controller = ActiveGameController(GetRuntime());
+        const OrvelGameController* controller = Controller();
         const int earned = controller != nullptr ? controller->CollectedStars : 0;
         stars->PlayStarsFillAnimations(Detail::NoReturnsVariant() ? 3 : earned);
     }
-    if (UINumberLabel* total = m_TotalCreditsNum.Get();
-        total != nullptr && m_BaseCredits > 0 && total->GetObject().IsActiveInHierarchy()) {
-        total->ChangeValue(0, m_BaseCredits);
-    }
-    SetButtonsInteractable(true);
+    StartCountUp();
+    SetChoicesInteractable(true);
     OnFoldAnimationComplete.Invoke();
-}
-
-void UIGameOverPanel::HandleScoreCounted() {
-    m_TotalCredits = m_BaseCredits + m_BonusCredits;
-    StartCoinFlight();
-}
-
-void UIGameOverPanel::StartCoinFlight() {
-    const OrvelGameController* controller = ActiveGameController(GetRuntime());
-    const UINumberLabel* total = m_TotalCreditsNum.Get();
-    if (controller == nullptr || total == nullptr) {
-        return;
-    }
-    GameOverCoins::Fly(m_SplinePanel, PanelID::OrvelGamePanel, total->GetObject().WorldPosition(),
-                       controller->CollectedStars);
 }
 
 void UIGameOverPanel::SetGameWon() {
@@ -240,18 +172,7 @@ void UIGameOverPanel::SetGameWon() {
         button->GetObject().SetActive(true);
         button->SetInteractable(!m_Closing);
     }
-    if (GetObject().IsActiveInHierarchy()) {
-        m_GrantRoutine = StartRoutine(GrantAfterDelay());
-    } else {
-        // Hidden behind another panel by the queue: a routine would not run, so the gold is paid now.
-        Grant();
-    }
-}
-
-Engine::Routine UIGameOverPanel::GrantAfterDelay() {
-    co_await Engine::Wait::Seconds(REWARD_GAIN_DELAY);
-    m_GrantRoutine = {};
-    Grant();
+    StartDelayedGrant();
 }
 
 void UIGameOverPanel::SetGameLost() {
@@ -267,20 +188,15 @@ void UIGameOverPanel::Grant() {
     if (!m_Granted) {
         m_Granted = true;
         m_TotalCredits = m_BaseCredits + m_BonusCredits;
-        SetButtonsInteractable(true);
+        SetChoicesInteractable(true);
     }
     PayDifference();
 }
 
 void UIGameOverPanel::PayDifference() {
-    const int owed = m_Won ? m_TotalCredits - m_PaidCredits : 0;
-    if (owed <= 0) {
-        return;
+    if (m_Won) {
+        PayGold(m_TotalCredits - m_PaidCredits);
     }
-    m_PaidCredits += owed;
-    RewardDefinition reward;
-    reward.Currency = Currency(ECurrencyType::Gold, Engine::BigInt(owed));
-    OrvelApp::Instance().GetPlayerProfile().ConsumeReward(&reward);
 }
 
 void UIGameOverPanel::PayOwedReward() {
@@ -312,62 +228,16 @@ void UIGameOverPanel::HandleAdvertSuccess() {
     }
 }
 
-void UIGameOverPanel::Choose(EGameOverChoice choice) {
-    if (m_Closing) {
-        return;
-    }
-    m_Choice = choice;
-    // The level's gold is paid before the panel goes, however early the choice came.
-    PayOwedReward();
-    m_Closing = true;
-    SetButtonsInteractable(false);
+void UIGameOverPanel::OnClosing() {
     if (RVButtonView* advert = m_WatchAdButton.Get(); advert != nullptr && advert->Button() != nullptr) {
         advert->Button()->SetInteractable(false);
     }
-    UIFoldView* fold = m_FoldView.Get();
-    if (fold == nullptr) {
-        HandleScrollFolded();
-        return;
-    }
-    fold->OnFoldAnimationComplete.RemoveListener({this, &UIGameOverPanel::HandleScrollOpened});
-    fold->OnFoldAnimationComplete.AddListener({this, &UIGameOverPanel::HandleScrollFolded});
-    fold->PlayFoldAnimation(0);
 }
 
-void UIGameOverPanel::HandleScrollFolded() {
-    if (UIFoldView* fold = m_FoldView.Get()) {
-        fold->OnFoldAnimationComplete.RemoveListener({this, &UIGameOverPanel::HandleScrollFolded});
-    }
+void UIGameOverPanel::OnScrollFolded() {
     if (!m_WasRewardedAdWatched) {
         AdsManager::Instance().ShowInterstitialAd(false);
     }
-    FadeOut(nullptr, false);
-    PopupAnimation* popup = m_PopupAnimation.Get();
-    if (popup == nullptr || !popup->IsActiveAndEnabled()) {
-        HandleCloseAnimationEnd();
-        return;
-    }
-    popup->CloseAnimation(0);
-}
-
-void UIGameOverPanel::HandleCloseAnimationEnd() {
-    if (!m_Closing) {
-        return;
-    }
-    if (PopupAnimation* popup = m_PopupAnimation.Get()) {
-        popup->OnCloseAnimationEnd.RemoveListener({this, &UIGameOverPanel::HandleCloseAnimationEnd});
-    }
-    OnClosePressed.Invoke();
-    OnGameOverChoice.Invoke(m_Choice);
-}
-
-void UIGameOverPanel::OnDestroy() {
-    // A panel closed from outside (the level left, the game quit) still pays what it showed.
-    PayOwedReward();
-    StopRoutine(m_GrantRoutine);
-    UnBindEvents();
-    GameOverCoins::Release(m_SplinePanel);
-    UIPanel::OnDestroy();
 }
 
 } // namespace Orvel

@@ -364,7 +364,7 @@ void UIOrvelGamePanel::HandleBackToMenu(UIButton& /*button*/) {
     if (!actions.CanPerformAction(EPlayerActionType::MinesHub)) {
         return;
     }
-    if (app.GetPlayerProfile().HasReturned() && !app.GetNetworkManager().IsConnected()) {
+    if (PlayerProfile::HasReturned() && !app.GetNetworkManager().IsConnected()) {
         if (ApplicationFlowController* flow = ApplicationFlowController::Instance()) {
             flow->StateMachine().TransitionTo(StateNumber(ApplicationStateId::Intro));
         }

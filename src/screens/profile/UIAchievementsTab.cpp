@@ -11,11 +11,11 @@
 #include "progression/achievements/AchievementUtils.h"
 #include "progression/achievements/StatisticSource.h"
 #include "shell/app/OrvelApp.h"
-#include "toolkit/localization/LocalizationHelper.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
 #include "ui/numbers/ProgressBarView.h"
 #include "ui/numbers/UnitFormatter.h"
+#include "ui/texts/LocalizationHelper.h"
 
 namespace Orvel {
 namespace {
@@ -187,7 +187,7 @@ void UIAchievementsTab::SetSummaryBonus() {
     }
 }
 
-void UIAchievementsTab::HandleAchievementsChanged(Achievement /*achievement*/) {
+void UIAchievementsTab::HandleAchievementsChanged(const Achievement& /*achievement*/) {
     SetSummaryBonus();
 }
 

@@ -94,7 +94,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HandleAchievementsChanged(Achievement achievement);
+    void HandleAchievementsChanged(const Achievement& achievement);
 
     Engine::TemplateName m_AchievementsItem;
     Engine::Handle<Engine::Object> m_AchievementsRoot;

@@ -27,7 +27,7 @@ public:
 
     void Initialize();
     void UnInitialize();
-    void HandleTabSelected(UITab& tab);
+    void HandleTabSelected(UITab& selected);
     void SetupTab(std::string_view tabKey);
     void ShowAchievementsTab();
     void ShowStatisticsTab();

@@ -5,9 +5,9 @@
 #include "engine/data/DataLoader.h"
 #include "progression/achievements/StatisticSource.h"
 #include "shell/app/OrvelApp.h"
-#include "toolkit/localization/LocalizationHelper.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "ui/controls/UILabel.h"
+#include "ui/texts/LocalizationHelper.h"
 
 namespace Orvel {
 

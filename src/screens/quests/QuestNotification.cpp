@@ -191,19 +191,9 @@ void QuestNotification::ScaleCheckmark(float scale, float duration, float delay,
         }
         return;
     }
-    const Engine::Handle<Engine::Object> target(check->GetObject());
     Engine::Tween& tween = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& size) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(size);
-                                       }
-                                   },
-                                   {scale, scale, scale}, duration)
+                               .ScaleTo(check->GetObject(), scale, duration)
                                .SetDelay(delay)
                                .SetTarget(*this)
                                .OnComplete([this, raiseAtEnd] {

@@ -131,21 +131,10 @@ void UIQuestsPanel::TweenViewScale(OrvelQuestViewComponent& view, float scale, b
     if (Engine::Tween* previous = m_SizeTweener.Get()) {
         previous->Kill();
     }
-    const Engine::Handle<Engine::Object> target(view.GetObject());
     const Engine::Handle<OrvelQuestViewComponent> claimed(&view);
     Engine::Tween& tween = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& size) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(size);
-                                       }
-                                   },
-                                   {scale, scale, scale}, m_QuestChangeDuration)
-                               .SetTarget(view.GetObject())
+                               .ScaleTo(view.GetObject(), scale, m_QuestChangeDuration)
                                .OnComplete([this, claimed, grown] {
                                    m_SizeTweener = {};
                                    if (grown) {

@@ -280,23 +280,12 @@ void SpinningWheelPanel::StartPulseTween(Engine::Image* image) {
         return;
     }
     Engine::Object& object = image->GetObject();
-    const Engine::Handle<Engine::Object> target(object);
     const float size = m_PulseSizeIncrease;
     Engine::Tween& pulse = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& scale) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(scale);
-                                       }
-                                   },
-                                   {size, size, size}, m_PulseDuration)
+                               .ScaleTo(object, size, m_PulseDuration)
                                .SetDelay(m_PulseDelay)
-                               .SetLoops(-1, Engine::LoopType::Yoyo)
-                               .SetTarget(object);
+                               .SetLoops(-1, Engine::LoopType::Yoyo);
     m_Tweens.emplace_back(pulse);
 }
 

@@ -240,23 +240,12 @@ void UIRewardPanel::StartPulse() {
         return;
     }
     RewardPanelDetail::KillTween(m_PulseTween);
-    const Engine::Handle<Engine::Object> target(*pulse);
     const float size = m_PulseSizeIncrease;
     Engine::Tween& tween = GetRuntime()
                                .Tweens()
-                               .To<Engine::Vec3>(
-                                   [target] {
-                                       return target ? target->LocalScale() : Engine::Vec3{1, 1, 1};
-                                   },
-                                   [target](const Engine::Vec3& scale) {
-                                       if (Engine::Object* o = target.Get()) {
-                                           o->SetLocalScale(scale);
-                                       }
-                                   },
-                                   {size, size, size}, m_PulseDuration)
+                               .ScaleTo(*pulse, size, m_PulseDuration)
                                .SetDelay(m_PulseDelay)
-                               .SetLoops(-1, Engine::LoopType::Yoyo)
-                               .SetTarget(*pulse);
+                               .SetLoops(-1, Engine::LoopType::Yoyo);
     m_PulseTween = Engine::Handle<Engine::Tween>(tween);
 }
 

@@ -42,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Routine SpawnRoutine(int coins);
+    Engine::Routine SpawnRoutine(int lastIndex);
 
     std::vector<Engine::Handle<SplinePath>> splineComputers;
     Engine::Handle<UIVFXController> uiVFXController;

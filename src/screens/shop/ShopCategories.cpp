@@ -1,6 +1,7 @@
 #include "screens/shop/ShopCategories.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/values/CompositeFormat.h"
 #include "platform/log/Log.h"
 #include "progression/inventory/RewardDefinition.h"

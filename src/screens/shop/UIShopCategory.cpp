@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
+#include "engine/ui/Image.h"
 #include "platform/log/Log.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"

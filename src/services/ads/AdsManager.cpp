@@ -209,7 +209,7 @@ void AdsManager::RegisterWatchedRewardedAd() {
     }
 }
 
-void AdsManager::OnRewardedAdCompleted(std::string /*placement*/) {
+void AdsManager::OnRewardedAdCompleted(const std::string& /*placement*/) {
     ClaimRewardedAdRewards();
 }
 
@@ -232,7 +232,7 @@ void AdsManager::ClaimRewardedAdRewards() {
     }
 }
 
-void AdsManager::OnRewardedAdSkipped(std::string /*error*/) {
+void AdsManager::OnRewardedAdSkipped(const std::string& /*error*/) {
     AdResultCallback callback = std::move(m_StoredRewardedAdCallback);
     m_StoredRewardedAdCallback = nullptr;
     if (callback) {

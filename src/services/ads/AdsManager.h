@@ -103,8 +103,8 @@ public:
     static bool IsBlacklisted(PanelID id);
 
 private:
-    void OnRewardedAdCompleted(std::string placement);
-    void OnRewardedAdSkipped(std::string error);
+    void OnRewardedAdCompleted(const std::string& placement);
+    void OnRewardedAdSkipped(const std::string& error);
     void ClaimRewardedAdRewards();
     void RegisterWatchedRewardedAd();
     void UpdateAdsData() const;

@@ -14,7 +14,7 @@ namespace Orvel {
 struct ServiceSettings {
     static constexpr const char* FILE_NAME = "services.json";
     static constexpr int DEFAULT_REQUEST_TIMEOUT_MS = 15000;
-    static constexpr std::uintmax_t DEFAULT_ANALYTICS_MAX_BYTES = 256 * 1024;
+    static constexpr std::uintmax_t DEFAULT_ANALYTICS_MAX_BYTES = std::uintmax_t{256} * 1024;
 
     /// The advert mediation service's application key.
     std::string advertAppKey = "3c5e7a20";

@@ -9,7 +9,7 @@ namespace Orvel {
 namespace ReminderTimes {
 
 constexpr std::int64_t MICROS_PER_MINUTE = 60LL * 1000000;
-constexpr std::int64_t MICROS_PER_DAY = 24 * 60 * MICROS_PER_MINUTE;
+constexpr std::int64_t MICROS_PER_DAY = std::int64_t{24} * 60 * MICROS_PER_MINUTE;
 
 std::string Text(std::string_view key) {
     const LocalizationManager* localization = LocalizationManager::Instance();

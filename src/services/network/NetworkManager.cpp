@@ -124,7 +124,7 @@ void NetworkManager::RemoveFinished() {
     std::erase_if(m_Running, [](const std::unique_ptr<WebRequestThread>& t) { return t->IsFinished(); });
 }
 
-void NetworkManager::HandleServerResponse(WebRequestThread* /*requestThread*/, WebServerResponse response) {
+void NetworkManager::HandleServerResponse(WebRequestThread* /*requestThread*/, const WebServerResponse& response) {
     const std::string& reply = response.Result;
     switch (response.Request) {
     case WebRequest::GET_LOGIN:

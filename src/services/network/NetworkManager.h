@@ -87,7 +87,7 @@ public:
     void CheckTimeouts();
 
 private:
-    void HandleServerResponse(WebRequestThread* requestThread, WebServerResponse response);
+    void HandleServerResponse(WebRequestThread* requestThread, const WebServerResponse& response);
     void HandleRequestTimeout(WebRequestThread* requestThread);
     void HandleLoginResponse(const std::string& reply);
     void HandleRegisterResponse(const std::string& reply);

@@ -89,7 +89,7 @@ void WebRequestThread::Start(std::int64_t nowMicros) {
                 if (!received) {
                     Log::Warning("[NetworkManager] : {} got no reply: {}", WebRequestName(response.Request), reason);
                 }
-                alive->owner->Deliver(received, std::move(response));
+                alive->owner->Deliver(received, response);
             }
         });
         running->store(false);
@@ -106,7 +106,7 @@ void WebRequestThread::Stop() {
     }
 }
 
-void WebRequestThread::Deliver(bool received, WebServerResponse response) {
+void WebRequestThread::Deliver(bool received, const WebServerResponse& response) {
     m_TransferEnded = true;
     if (received) {
         m_Replied = true;

@@ -53,7 +53,7 @@ private:
         WebRequestThread* owner;
     };
     struct Work;
-    void Deliver(bool received, WebServerResponse response);
+    void Deliver(bool received, const WebServerResponse& response);
 
     std::shared_ptr<ServerRequest> m_ServerRequest;
     std::string m_RelativeUrl;

@@ -17,7 +17,7 @@
 namespace Orvel {
 
 std::unique_ptr<GameSession> GameSession::Open(SessionOptions options) {
-    const auto folder = Platform::ResolveProfileFolder(options.profile);
+    const auto folder = Platform::ResolveProfileFolder(options.profile, PROFILE_FOLDER);
     if (!folder) {
         return nullptr;
     }
@@ -46,6 +46,7 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
         host.clock = m_VirtualClock.get();
     }
     host.assets = Engine::AssetPaths::ForProgram(std::filesystem::canonical("/proc/self/exe").parent_path());
+    host.title = WINDOW_TITLE;
     host.icon = WINDOW_ICON;
     // The interface and the board draw on nearly every frame; on one page they batch together.
     host.firstSpriteGroups = {"ui/", "pieces/", "level/", "effects/", "skins/"};

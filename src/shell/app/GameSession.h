@@ -52,6 +52,9 @@ class GameSession {
 public:
     /// Mirelda's hat, rasterised with the sprites.
     static constexpr const char* WINDOW_ICON = "Sprites/mirelda/window_icon.png";
+    static constexpr const char* WINDOW_TITLE = "Orvel";
+    /// The folder under the user's data folder that holds the profile when none is given.
+    static constexpr const char* PROFILE_FOLDER = "orvel";
 
     /// Null when the profile cannot be had (another game holds it, or its folder cannot be made); the reason is
     /// logged.

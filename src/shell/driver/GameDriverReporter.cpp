@@ -1,6 +1,7 @@
 #include "shell/driver/GameDriverReporter.h"
 
 #include "engine/core/Runtime.h"
+#include "puzzle/controllers/OrvelGameController.h"
 #include "services/ads/AdsManager.h"
 #include "services/consent/ConsentLogic.h"
 #include "shell/app/OrvelApp.h"

@@ -7,9 +7,9 @@
 #include "shell/app/OrvelApp.h"
 #include "shell/flow/GameSceneManager.h"
 #include "shell/flow/GlobalEventsManager.h"
+#include "shell/flow/OrvelSceneManager.h"
 #include "shell/games/OrvelGameKinds.h"
 #include "toolkit/audio/AudioManager.h"
-#include "toolkit/scenes/OrvelSceneManager.h"
 #include "ui/panels/UIManager.h"
 
 namespace Orvel {

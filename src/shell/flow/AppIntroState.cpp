@@ -85,7 +85,7 @@ void AppIntroState::HandleLoadingScreenDone() {
 bool AppIntroState::IsConnected() const {
     OrvelApp& app = OrvelApp::Instance();
     // A player on the first run is never held.
-    return !app.GetPlayerProfile().HasReturned() || app.GetNetworkManager().IsConnected();
+    return !PlayerProfile::HasReturned() || app.GetNetworkManager().IsConnected();
 }
 
 void AppIntroState::ReachConnection() {

@@ -36,7 +36,7 @@ MainMenuState::~MainMenuState() {
 
 bool MainMenuState::PassesReturningPlayerCheck() {
     OrvelApp& app = OrvelApp::Instance();
-    if (!app.GetPlayerProfile().HasReturned() || app.GetNetworkManager().IsConnected()) {
+    if (!PlayerProfile::HasReturned() || app.GetNetworkManager().IsConnected()) {
         return true;
     }
     if (ApplicationFlowController* flow = ApplicationFlowController::Instance()) {

@@ -360,8 +360,8 @@ void WaitForResourceCommand::OnEnter() {
     m_Listening = true;
 }
 
-void WaitForResourceCommand::HandleCurrencyChanged(ECurrencyType currency, Engine::BigInt /*previous*/,
-                                                   Engine::BigInt current) {
+void WaitForResourceCommand::HandleCurrencyChanged(ECurrencyType currency, const Engine::BigInt& /*previous*/,
+                                                   const Engine::BigInt& current) {
     if (currency != CurrencyType || current < Engine::BigInt(Amount)) {
         return;
     }

@@ -168,7 +168,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HandleCurrencyChanged(ECurrencyType currency, Engine::BigInt previous, Engine::BigInt current);
+    void HandleCurrencyChanged(ECurrencyType currency, const Engine::BigInt& previous, const Engine::BigInt& current);
     void StopListening();
     ECurrencyType CurrencyType = ECurrencyType::Gold;
     int Amount = 0;

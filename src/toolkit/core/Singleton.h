@@ -14,7 +14,7 @@
 namespace ZarnTools {
 
 /// A class may name itself for the single-instance messages with `static constexpr std::string_view
-/// FULL_TYPE_NAME = "Orvel.UIManager";`; otherwise its C++ name is used.
+/// FULL_TYPE_NAME = "Tools.PanelRegistry";`; otherwise its C++ name is used.
 template <class T>
 concept NamesItsFullType = requires {
     { T::FULL_TYPE_NAME } -> std::convertible_to<std::string_view>;

@@ -12,7 +12,7 @@ void RegisterStaticReset(void (*reset)());
 /// Resets every registered once-per-process state. Called after the runtime is destroyed.
 void ResetStatics();
 
-/// A readable name of a C++ type ("Orvel::UIManager"), for messages.
+/// A readable name of a C++ type ("Tools::PanelRegistry"), for messages.
 std::string ReadableTypeName(const std::type_info& type);
 
 } // namespace ZarnTools

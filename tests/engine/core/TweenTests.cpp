@@ -55,6 +55,25 @@ TEST(Tween, StopsSilentlyWhenTargetIsDestroyed) {
     EXPECT_EQ(runtime.Tweens().Count(), 0u);
 }
 
+TEST(Tween, ScalesAnObjectEvenlyAndEndsWithIt) {
+    Runtime runtime;
+    Object& object = runtime.CreateObject("A");
+    object.SetLocalScale({1, 2, 1});
+    runtime.Tweens().ScaleTo(object, 3.0f, 0.5f).SetEase(Ease::Linear);
+    runtime.Step(0.25f);
+    EXPECT_NEAR(object.LocalScale().x, 2.0f, 1e-4) << "from the scale it had";
+    EXPECT_NEAR(object.LocalScale().y, 2.5f, 1e-4);
+    runtime.Step(0.3f);
+    EXPECT_FLOAT_EQ(object.LocalScale().y, 3.0f);
+    EXPECT_FLOAT_EQ(object.LocalScale().z, 3.0f);
+
+    runtime.Tweens().ScaleTo(object, 1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+    object.Destroy();
+    runtime.Step(0.3f);
+    runtime.Step(0.3f);
+    EXPECT_EQ(runtime.Tweens().Count(), 0u) << "an endless pulse goes with its object";
+}
+
 TEST(Tween, CanBeKilledFromItsOwnCallbacks) {
     Runtime runtime;
     int updates = 0;

@@ -3,6 +3,7 @@
 #include "game/services/ServicesTestSupport.h"
 #include "platform/remote/RemoteValues.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/RewardedAdRequest.h"
 #include "services/analytics/AnalyticsReporter.h"
 #include "services/core/ServiceLinks.h"
 #include "services/country/CountriesIdentifier.h"
@@ -185,6 +186,37 @@ TEST_F(AdsPacingTest, RewardedVideosAnswerOnceAndEarnAdvertFreeTime) {
     EXPECT_EQ(replaced, 0) << "a replaced callback is never answered";
     EXPECT_EQ(answers.size(), 5u);
     EXPECT_EQ(store.GetString("ads_data").value_or(""), R"({"adscount":5})");
+}
+
+/// A view that asks for rewarded adverts one at a time and keeps their answers.
+class OneAdvertAsker final : public Engine::Component {
+public:
+    void Ask() { Orvel::ShowRewardedAdOnce(*this, &OneAdvertAsker::m_Showing, &OneAdvertAsker::Answer); }
+    bool Showing() const { return m_Showing; }
+    std::vector<Result> answers;
+
+private:
+    void Answer(Result result) { answers.push_back(result); }
+    bool m_Showing = false;
+};
+
+TEST_F(AdsPacingTest, AViewAsksForOneRewardedAdvertAtATimeAndHearsNothingOnceGone) {
+    Start("IN", 3);
+    auto& asker = runtime->CreateObject("Asker").AddComponent<OneAdvertAsker>();
+    asker.Ask();
+    asker.Ask();
+    EXPECT_TRUE(asker.Showing());
+    EXPECT_EQ(mediation->rewardedShown, 1) << "the second press asked for nothing";
+    mediation->OnRewardedVideoAdRewarded.Invoke("placement");
+    EXPECT_EQ(asker.answers, std::vector<Result>{Result::Completed});
+    EXPECT_FALSE(asker.Showing()) << "the answer frees the view for the next advert";
+    EXPECT_EQ(ads().RewardedAdsShowedNum(), 1);
+
+    asker.Ask();
+    asker.GetObject().Destroy();
+    Frames(1);
+    mediation->OnRewardedVideoAdRewarded.Invoke("placement");
+    EXPECT_EQ(ads().RewardedAdsShowedNum(), 2) << "the advert itself still counts";
 }
 
 TEST_F(AdsPacingTest, WatchedCountsAreReportedAtTheirMilestones) {

@@ -81,23 +81,23 @@ TEST(ProfileFolder, FollowsTheDataFolderRules) {
     for (const Case& c : cases) {
         ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
         ScopedEnvironment home("HOME", c.home);
-        EXPECT_EQ(Platform::DefaultProfileFolder(), std::filesystem::path(c.expected))
+        EXPECT_EQ(Platform::DefaultProfileFolder("orvel"), std::filesystem::path(c.expected))
             << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
     }
 }
 
 TEST(ProfileFolder, CreatesTheFolderGivenOrTheDefaultOne) {
     TestFolder folder;
-    EXPECT_EQ(Platform::ResolveProfileFolder(folder / "given/deeper"), folder / "given/deeper");
+    EXPECT_EQ(Platform::ResolveProfileFolder(folder / "given/deeper", "orvel"), folder / "given/deeper");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "given/deeper"));
 
     ScopedEnvironment xdg("XDG_DATA_HOME", (folder / "data").c_str());
-    EXPECT_EQ(Platform::ResolveProfileFolder(std::nullopt), folder / "data/orvel");
+    EXPECT_EQ(Platform::ResolveProfileFolder(std::nullopt, "orvel"), folder / "data/orvel");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "data/orvel"));
 
     std::ofstream(folder / "a file") << "not a folder";
     Log::Capture log;
-    EXPECT_EQ(Platform::ResolveProfileFolder(folder / "a file"), std::nullopt);
+    EXPECT_EQ(Platform::ResolveProfileFolder(folder / "a file", "orvel"), std::nullopt);
     EXPECT_EQ(log.Count(Log::Level::Error), 1);
 }
 

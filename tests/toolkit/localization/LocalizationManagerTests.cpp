@@ -5,7 +5,6 @@
 #include "engine/data/AssetPaths.h"
 #include "platform/log/Log.h"
 #include "toolkit/core/ToolkitServices.h"
-#include "toolkit/localization/LocalizationHelper.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "toolkit/support/ToolkitFixture.h"
 
@@ -157,14 +156,6 @@ TEST_F(LocalizationTest, ReplacedManagerLeavesTheTextsToItsSuccessor) {
     second.GetObject().Destroy();
     Frames(1);
     EXPECT_EQ(Orvel::LocalizationManager::Instance(), nullptr);
-}
-
-TEST(LocalizationHelper, KeysOfCurrenciesAndStatistics) {
-    EXPECT_EQ(Orvel::LocalizationHelper::GetKeyForCurrency(1), "currency_coins");
-    EXPECT_EQ(Orvel::LocalizationHelper::GetKeyForCurrency(3), "currency_energy");
-    EXPECT_EQ(Orvel::LocalizationHelper::GetKeyForCurrency(4), "");
-    EXPECT_EQ(Orvel::LocalizationHelper::GetStatisticTitleKey(4), "statistic_level_completed_title");
-    EXPECT_EQ(Orvel::LocalizationHelper::GetStatisticTitleKey(5), "");
 }
 
 } // namespace ToolkitTests

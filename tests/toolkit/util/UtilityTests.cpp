@@ -126,8 +126,8 @@ using ToolkitComponentsTest = ToolkitFixture;
 TEST_F(ToolkitComponentsTest, RegistersEveryComponentAndTheCheatConsoleRemovesItself) {
     Engine::ComponentRegistry registry;
     ZarnTools::RegisterToolkitComponents(registry);
-    for (const char* name : {"GenericInstanceSpawner", "TimeManagement_Updater", "OrvelSceneManager",
-                             "LocalizationManager", "LogUtil", "EditorCheatConsole"}) {
+    for (const char* name :
+         {"GenericInstanceSpawner", "TimeManagement_Updater", "LocalizationManager", "LogUtil", "EditorCheatConsole"}) {
         EXPECT_TRUE(registry.Has(name)) << name;
     }
     Engine::Object& console = runtime->CreateObject("Cheats");

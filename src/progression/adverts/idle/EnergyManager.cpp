@@ -88,7 +88,8 @@ void EnergyManager::Update() {
     }
 }
 
-void EnergyManager::HandleCurrencyChanged(ECurrencyType type, Engine::BigInt amount, Engine::BigInt /*change*/) {
+void EnergyManager::HandleCurrencyChanged(ECurrencyType type, const Engine::BigInt& amount,
+                                          const Engine::BigInt& /*change*/) {
     if (type != ECurrencyType::Vellorite) {
         return;
     }

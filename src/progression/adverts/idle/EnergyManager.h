@@ -46,7 +46,7 @@ private:
     Engine::DateTime Now() const;
     void Load();
     void Activate(bool restartNow);
-    void HandleCurrencyChanged(ECurrencyType type, Engine::BigInt amount, Engine::BigInt change);
+    void HandleCurrencyChanged(ECurrencyType type, const Engine::BigInt& amount, const Engine::BigInt& change);
 
     Inventory& m_Inventory;
     const AchievementManager& m_Achievements;

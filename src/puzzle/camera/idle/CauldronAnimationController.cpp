@@ -154,7 +154,7 @@ void CauldronAnimationController::PlayScaleInAnimation(Callback onComplete, floa
     m_ScaleTween = Engine::Handle<Engine::Tween>(&tween);
 }
 
-void CauldronAnimationController::PlayAllFluidsFillAnimation(Callback onComplete, float delay) {
+void CauldronAnimationController::PlayAllFluidsFillAnimation(const Callback& onComplete, float delay) {
     CauldronFluidPipe* last = nullptr;
     for (CauldronFluidPipe* tube : Tubes()) {
         if (tube != nullptr && tube->IsVisible()) {
@@ -193,7 +193,7 @@ void CauldronAnimationController::PlayShakePositionCouldronAnimation(Callback on
     m_ShakeTween = Engine::Handle<Engine::Tween>(&tween);
 }
 
-void CauldronAnimationController::PlayShakeRotationCouldronAnimation(Callback /*onComplete*/, float /*delay*/) {
+void CauldronAnimationController::PlayShakeRotationCouldronAnimation(const Callback& /*onComplete*/, float /*delay*/) {
     CompleteKillClearTween(m_ShakeTween, true);
     Engine::Object& object = GetObject();
     const float rest = object.LocalRotation();
@@ -204,7 +204,7 @@ void CauldronAnimationController::PlayShakeRotationCouldronAnimation(Callback /*
     m_ShakeTween = Engine::Handle<Engine::Tween>(&tween);
 }
 
-void CauldronAnimationController::PlayShakeScaleCouldronAnimation(Callback /*onComplete*/, float /*delay*/) {
+void CauldronAnimationController::PlayShakeScaleCouldronAnimation(const Callback& /*onComplete*/, float /*delay*/) {
     CompleteKillClearTween(m_ShakeTween, true);
     Engine::Object& object = GetObject();
     const Engine::Vec3 rest = object.LocalScale();
@@ -226,7 +226,7 @@ CauldronFluidPipe* CauldronAnimationController::GetCauldronFluidPipe(FluidType f
     return nullptr;
 }
 
-void CauldronAnimationController::PlayFluidFillAnimation(FluidType fluidType, Callback /*onComplete*/,
+void CauldronAnimationController::PlayFluidFillAnimation(FluidType fluidType, const Callback& /*onComplete*/,
                                                          float /*delay*/) {
     (void)GetCauldronFluidPipe(fluidType);
 }

@@ -40,11 +40,11 @@ public:
     void PlaySlideOutAnimation(Callback onComplete, float delay);
     void PlayScaleInAnimation(Callback onComplete, float delay);
     /// Fills the visible tubes, each `m_NextFluidDelayTime` after the one before; the last one carries the callback.
-    void PlayAllFluidsFillAnimation(Callback onComplete, float delay);
+    void PlayAllFluidsFillAnimation(const Callback& onComplete, float delay);
     void PlayShakePositionCouldronAnimation(Callback onComplete, float delay);
-    void PlayShakeRotationCouldronAnimation(Callback onComplete, float delay);
-    void PlayShakeScaleCouldronAnimation(Callback onComplete, float delay);
-    void PlayFluidFillAnimation(FluidType fluidType, Callback onComplete, float delay);
+    void PlayShakeRotationCouldronAnimation(const Callback& onComplete, float delay);
+    void PlayShakeScaleCouldronAnimation(const Callback& onComplete, float delay);
+    void PlayFluidFillAnimation(FluidType fluidType, const Callback& onComplete, float delay);
     CauldronFluidPipe* GetCauldronFluidPipe(FluidType fluidType) const;
     void PlayBubbleOutAnimation() {}
     void HideAllFluidOrvel();

@@ -8,11 +8,11 @@
 #include "engine/values/CompositeFormat.h"
 #include "screens/rewards/idle/UIRewardItem.h"
 #include "shell/app/OrvelApp.h"
-#include "toolkit/localization/LocalizationHelper.h"
 #include "toolkit/localization/LocalizationManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
 #include "ui/popups/PopupAnimation.h"
+#include "ui/texts/LocalizationHelper.h"
 
 namespace Orvel {
 namespace {

@@ -98,7 +98,7 @@ std::function<void()> UIMainHubButtonPanel::ShowFinisher(std::function<void()> o
     };
 }
 
-void UIMainHubButtonPanel::Hide(bool instant, std::function<void()> /*onComplete*/) {
+void UIMainHubButtonPanel::Hide(bool instant, const std::function<void()>& /*onComplete*/) {
     Engine::Handle<UIMainHubButtonPanel> self(this);
     auto finish = [self] {
         UIMainHubButtonPanel* panel = self.Get();

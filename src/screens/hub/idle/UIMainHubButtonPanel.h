@@ -21,7 +21,7 @@ public:
 
     void Show(bool instant, std::function<void()> onComplete);
     /// The callback is not used.
-    void Hide(bool instant, std::function<void()> onComplete);
+    void Hide(bool instant, const std::function<void()>& onComplete);
 
 private:
     Fade* StripFade();

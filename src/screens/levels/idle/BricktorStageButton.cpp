@@ -1,7 +1,6 @@
 #include "screens/levels/idle/BricktorStageButton.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/values/CompositeFormat.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UILabel.h"
@@ -62,40 +61,11 @@ void BricktorStageButton::SetEnabled(bool enabled) {
     }
 }
 
-void BricktorStageButton::Show(bool immediate) {
-    Fade* fade = GetFade();
-    if (fade == nullptr) {
-        return;
-    }
-    if (immediate) {
-        fade->SetAlpha(1);
-        return;
-    }
-    StopDelayedShow();
-    Engine::Handle<BricktorStageButton> self(this);
-    m_ShowRoutine = Engine::Handle<Engine::Tween>(GetRuntime().Tweens().Delay(m_ShowDelay, [self] {
-        if (BricktorStageButton* button = self.Get()) {
-            button->m_ShowRoutine.Reset();
-            if (Fade* live = button->GetFade()) {
-                live->FadeIn(nullptr, false, 0, false);
-            }
-        }
-    }));
-    m_ShowRoutine->SetTarget(*this);
-}
-
 void BricktorStageButton::UnbindClick() {
     if (UIButton* button = m_Button.Get(); button != nullptr && m_ClickListener != 0) {
         button->OnClick.Disconnect(m_ClickListener);
     }
     m_ClickListener = 0;
-}
-
-void BricktorStageButton::StopDelayedShow() {
-    if (Engine::Tween* routine = m_ShowRoutine.Get()) {
-        routine->Kill(false);
-    }
-    m_ShowRoutine.Reset();
 }
 
 } // namespace Orvel::Menu::BricktorMenu

@@ -5,9 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/data/Fields.h"
-#include "engine/tween/Tween.h"
 #include "toolkit/events/Event.h"
-#include "ui/panels/UIBehaviour.h"
+#include "ui/panels/DelayedShowBehaviour.h"
 
 namespace Orvel {
 class UIButton;
@@ -19,7 +18,7 @@ namespace Orvel::Menu::BricktorMenu {
 
 /// A stage of the brick menu: its caption, its progress bar and a delayed fade-in like a level button's. Nothing
 /// creates it.
-class BricktorStageButton : public UIBehaviour {
+class BricktorStageButton : public DelayedShowBehaviour {
 public:
     static constexpr std::string_view LABEL_FORMATTING = "Stage {0}";
     static constexpr std::string_view START_PROGRESS_TEXT = "0%";
@@ -35,9 +34,6 @@ public:
     void SetProgressBarText(std::string_view text);
     void SetProgressBarVisible(bool visible);
     void SetEnabled(bool enabled);
-    void SetShowDelay(float seconds) { m_ShowDelay = seconds; }
-    /// At once, or faded in after the show delay.
-    void Show(bool immediate);
 
 protected:
     void OnCreate() override;
@@ -45,14 +41,11 @@ protected:
 
 private:
     void UnbindClick();
-    void StopDelayedShow();
 
     Engine::Handle<UIButton> m_Button;
     Engine::Handle<UILabel> m_ButtonLabel;
     Engine::Handle<ProgressBarView> m_ProgressBar;
-    Engine::Handle<Engine::Tween> m_ShowRoutine;
     Engine::Signal<>::ConnectionId m_ClickListener = 0;
-    float m_ShowDelay = 0;
 };
 
 } // namespace Orvel::Menu::BricktorMenu

@@ -4,7 +4,7 @@
 
 namespace Orvel {
 
-/// A developer's console of cheat keys (gold, level skip). It removes its own object as soon as it is created,
+/// A developer's console of cheat keys. It removes its own object as soon as it is created,
 /// so its keys never act in the game.
 class EditorCheatConsole final : public Engine::Component {
 protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
-#include "toolkit/scenes/OrvelSceneManager.h"
+#include "shell/flow/OrvelSceneManager.h"
 #include "toolkit/support/TestSceneSource.h"
 #include "toolkit/support/ToolkitFixture.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/scenes/OrvelSceneManager.h"
+#include "shell/flow/OrvelSceneManager.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 #include "platform/log/Log.h"
-#include "toolkit/localization/InterfaceLocalizationKeys.h"
 #include "toolkit/localization/Language.h"
 #include "toolkit/localization/TsvImporter.h"
+#include "ui/texts/InterfaceLocalizationKeys.h"
 
 namespace ToolkitTests {
 namespace ShippedTexts {

@@ -1,4 +1,4 @@
-#include "toolkit/localization/LocalizationHelper.h"
+#include "ui/texts/LocalizationHelper.h"
 
 namespace Orvel {
 namespace HelperValues {
