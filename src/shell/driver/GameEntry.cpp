@@ -10,9 +10,9 @@
 #include "shell/app/OrvelApp.h"
 #include "shell/driver/DriveSession.h"
 #include "shell/flow/ApplicationFlowController.h"
+#include "shell/flow/OrvelSceneManager.h"
 #include "shell/games/GameInstancesManager.h"
 #include "shell/games/OrvelGame.h"
-#include "toolkit/scenes/OrvelSceneManager.h"
 
 namespace Orvel::GameEntry {
 namespace {
