@@ -7,6 +7,7 @@
 #include "monkey/Monkey.h"
 #include "shell/app/GameSession.h"
 #include "shell/driver/DriveSession.h"
+#include "ui/panels/UIManager.h"
 
 namespace Orvel {
 namespace {
@@ -60,40 +61,90 @@ TEST(MonkeyChecks, FindsNegativeAmountsInStoredValues) {
     }
 }
 
-// The settings ask before erasing the saved game; the question and its answer must show in front of the settings,
-// where a player can answer them, and the game must go on after the erase.
-TEST(MonkeyRegressions, EraseQuestionFromTheSettingsCanBeAnswered) {
-    SessionOptions options;
-    options.profile = MonkeyTestProfile("erase");
-    options.headless = true;
-    options.graphics = false;
-    options.audio = false;
-    options.virtualNowMicros = 1'773'144'000'000'000;
-    options.locale = "en_US";
-    auto session = GameSession::Open(options);
-    ASSERT_NE(session, nullptr);
-    DriveSession driver(std::move(session));
-    ASSERT_TRUE(MonkeyTools::ReachHubByTaps(driver));
-    auto tap = [&](const std::string& panel, const std::string& name) {
+/// A fresh profile on the hub, played in process, for faults that the monkey found.
+class MonkeyRegressions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Profile = MonkeyTestProfile(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        SessionOptions options;
+        options.profile = m_Profile;
+        options.headless = true;
+        options.graphics = false;
+        options.audio = false;
+        options.virtualNowMicros = 1'773'144'000'000'000;
+        options.locale = "en_US";
+        auto session = GameSession::Open(options);
+        ASSERT_NE(session, nullptr);
+        m_Driver = std::make_unique<DriveSession>(std::move(session));
+        ASSERT_TRUE(MonkeyTools::ReachHubByTaps(*m_Driver));
+    }
+
+    void TearDown() override {
+        m_Driver.reset();
+        std::filesystem::remove_all(m_Profile);
+    }
+
+    nlohmann::json Look() { return nlohmann::json::parse(m_Driver->Look()); }
+
+    /// Waits up to two seconds for a button and taps it.
+    bool TapWhenShown(const std::string& panel, const std::string& name) {
         for (int frame = 0; frame < 120; ++frame) {
-            const auto button = FindButton(nlohmann::json::parse(driver.Look()), panel, name);
+            const auto button = FindButton(Look(), panel, name);
             if (!button.is_null()) {
-                driver.Tap(button["x"].get<float>(), button["y"].get<float>());
-                driver.Wait(0.5);
+                m_Driver->Tap(button["x"].get<float>(), button["y"].get<float>());
+                m_Driver->Wait(0.5);
                 return true;
             }
-            driver.Wait(1.0 / 60);
+            m_Driver->Wait(1.0 / 60);
         }
         return false;
-    };
-    ASSERT_TRUE(tap("CarouselMainMenu", "Settings"));
-    ASSERT_TRUE(tap("Settings", "m_ClearAllSavedDataButton"));
-    ASSERT_TRUE(tap("SimplePopup", "m_ConfirmButton")) << "the question is hidden: " << driver.Look();
-    ASSERT_TRUE(tap("SimplePopup", "m_ConfirmButton")) << "the erase is never confirmed: " << driver.Look();
-    EXPECT_TRUE(MonkeyTools::ReachHubByTaps(driver));
-    EXPECT_TRUE(MonkeyTools::WinLevelByTaps(driver));
-    driver.Quit();
-    std::filesystem::remove_all(*options.profile);
+    }
+
+    /// Answers the shared popup while it asks, then expects the hub to answer and a level to be won by taps.
+    void ExpectTheGameGoesOn() {
+        for (int answers = 0; answers < 3; ++answers) {
+            if (!TapWhenShown("SimplePopup", "m_ConfirmButton")) {
+                break;
+            }
+        }
+        EXPECT_TRUE(MonkeyTools::ReachHubByTaps(*m_Driver)) << "stuck on: " << m_Driver->Look();
+        EXPECT_TRUE(MonkeyTools::WinLevelByTaps(*m_Driver)) << "stuck on: " << m_Driver->Look();
+    }
+
+    std::filesystem::path m_Profile;
+    std::unique_ptr<DriveSession> m_Driver;
+};
+
+// The settings ask before erasing the saved game; the question and its answer show in front of the settings, where
+// a player can answer them.
+TEST_F(MonkeyRegressions, EraseQuestionFromTheSettingsCanBeAnswered) {
+    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Settings"));
+    ASSERT_TRUE(TapWhenShown("Settings", "m_ClearAllSavedDataButton"));
+    ASSERT_TRUE(TapWhenShown("SimplePopup", "m_ConfirmButton")) << "the question is hidden: " << m_Driver->Look();
+    ASSERT_TRUE(TapWhenShown("SimplePopup", "m_ConfirmButton")) << "the erase is never confirmed: " << m_Driver->Look();
+    ExpectTheGameGoesOn();
+}
+
+// The settings may go while their erase question is open: closed by the menu they belong to, or by a tap on erase
+// while their own close plays. The question must not stay behind them, taking every touch and closing on no answer.
+TEST_F(MonkeyRegressions, SettingsThatGoLeaveNoQuestionBehind) {
+    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Settings"));
+    ASSERT_TRUE(TapWhenShown("Settings", "m_ClearAllSavedDataButton"));
+    UIManager::Existing()->ClosePanel(PanelID::Settings);
+    m_Driver->Wait(1);
+    ExpectTheGameGoesOn();
+
+    ASSERT_TRUE(MonkeyTools::ReachHubByTaps(*m_Driver));
+    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Settings"));
+    const nlohmann::json settings = Look();
+    const nlohmann::json close = FindButton(settings, "Settings", "m_CloseButton");
+    const nlohmann::json erase = FindButton(settings, "Settings", "m_ClearAllSavedDataButton");
+    ASSERT_FALSE(close.is_null());
+    ASSERT_FALSE(erase.is_null());
+    m_Driver->Tap(close["x"].get<float>(), close["y"].get<float>());
+    m_Driver->Tap(erase["x"].get<float>(), erase["y"].get<float>());
+    m_Driver->Wait(2);
+    ExpectTheGameGoesOn();
 }
 
 } // namespace
