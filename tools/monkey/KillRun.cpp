@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -23,8 +22,12 @@ namespace {
 
 /// How long a start may take to answer its first commands before it counts as hung, in milliseconds.
 constexpr int KILL_ANSWER_TIMEOUT_MS = 60'000;
+/// The longest time between sending the command of the kill and the kill, in microseconds: a frame or two of play.
+constexpr int KILL_LONGEST_DELAY_US = 30'000;
 /// A player's pause between two taps on the board, in game seconds.
 constexpr const char* KILL_TAP_PAUSE = "wait 0.3";
+/// The game time between two looks at the screen.
+constexpr const char* KILL_STEP_WAIT = "wait 0.25";
 
 /// The driver program as a process of its own, spoken to through its standard input and output.
 class KillDriveProcess {
@@ -67,10 +70,15 @@ public:
         return true;
     }
 
+    /// Sends a command without waiting for its answer; false once the process is gone.
+    bool Send(const std::string& line) {
+        const std::string text = line + "\n";
+        return m_In >= 0 && write(m_In, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+
     /// Sends a command and reads its answer; nothing once the process is gone or has not answered in time.
     std::optional<std::string> Command(const std::string& line) {
-        const std::string text = line + "\n";
-        if (m_In < 0 || write(m_In, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        if (!Send(line)) {
             return std::nullopt;
         }
         for (;;) {
@@ -128,32 +136,6 @@ private:
     bool m_Killed = false;
 };
 
-/// Kills a process after a given time unless it is called off first.
-class KillTimer {
-public:
-    KillTimer(KillDriveProcess& process, std::chrono::milliseconds after)
-        : m_Thread([this, &process, after] {
-              std::unique_lock lock(m_Lock);
-              if (!m_Wake.wait_for(lock, after, [this] { return m_CalledOff; })) {
-                  process.Kill();
-              }
-          }) {}
-    ~KillTimer() {
-        {
-            std::lock_guard lock(m_Lock);
-            m_CalledOff = true;
-        }
-        m_Wake.notify_all();
-        m_Thread.join();
-    }
-
-private:
-    std::mutex m_Lock;
-    std::condition_variable m_Wake;
-    bool m_CalledOff = false;
-    std::thread m_Thread;
-};
-
 nlohmann::json KillFindButton(const nlohmann::json& look, const std::string& panel, const std::string& name) {
     for (const auto& button : look["buttons"]) {
         if (button["panel"] == panel && button["name"] == name) {
@@ -167,12 +149,24 @@ std::string KillTapOf(const nlohmann::json& at) {
     return "tap " + std::to_string(at["x"].get<int>()) + " " + std::to_string(at["y"].get<int>());
 }
 
-/// Plays levels one after another until the process is gone, adding to `recorded` every level that a read of the
-/// stored progress shows as won. True when the hub was reached.
-bool KillPlay(KillDriveProcess& process, std::set<int>& recorded) {
+/// Plays levels one after another, adding to `recorded` every level that a read of the stored progress shows as won,
+/// and kills the process `delay` after sending it command number `life`, while that command runs. True when the hub
+/// was reached.
+bool KillPlay(KillDriveProcess& process, std::set<int>& recorded, int life, std::chrono::microseconds delay) {
     bool reachedHub = false;
+    int sent = 0;
+    // Sends a command, or sends the last one and kills the process while it runs; false once the process is gone.
+    auto send = [&](const std::string& command) -> std::optional<std::string> {
+        if (sent++ < life) {
+            return process.Command(command);
+        }
+        process.Send(command);
+        std::this_thread::sleep_for(delay);
+        process.Kill();
+        return std::nullopt;
+    };
     auto readBack = [&] {
-        const auto answer = process.Command("pref uprogress");
+        const auto answer = send("pref uprogress");
         if (!answer) {
             return false;
         }
@@ -185,7 +179,7 @@ bool KillPlay(KillDriveProcess& process, std::set<int>& recorded) {
         return true;
     };
     for (int idle = 0;; ++idle) {
-        const auto answer = process.Command("look");
+        const auto answer = send("look");
         if (!answer) {
             return reachedHub;
         }
@@ -223,11 +217,13 @@ bool KillPlay(KillDriveProcess& process, std::set<int>& recorded) {
         } else if (const auto play = KillFindButton(look, "CarouselMainMenu", "Play");
                    !play.is_null() && look["state"] == "MainHub") {
             commands.push_back(KillTapOf(play));
-        } else {
-            commands.emplace_back(idle % 40 == 39 ? "key back" : "wait 0.25");
+        } else if (idle % 40 == 39) {
+            commands.emplace_back("key back");
         }
+        // The fluid runs, panels spring and adverts count down only while time passes.
+        commands.emplace_back(KILL_STEP_WAIT);
         for (const std::string& command : commands) {
-            if (!process.Command(command)) {
+            if (!send(command)) {
                 return reachedHub;
             }
         }
@@ -310,22 +306,21 @@ KillReport RunKills(const KillOptions& options) {
             process.Reap();
             break;
         }
-        const auto life = std::chrono::milliseconds(
-            std::uniform_int_distribution<int>(0, std::max(options.longestLifeMs, 1))(random));
-        bool reachedHub = false;
-        {
-            KillTimer timer(process, life);
-            reachedHub = KillPlay(process, recorded);
-            // The play ends only when the process is gone; make sure of it should it have stopped answering.
-            process.Kill();
-        }
+        // The moment: while the command numbered `life` runs, some microseconds after it was sent.
+        const int life = std::uniform_int_distribution<int>(0, std::max(options.longestLife, 1))(random);
+        const auto delay =
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, KILL_LONGEST_DELAY_US)(random));
+        const bool reachedHub = KillPlay(process, recorded, life, delay);
+        // Should the process have stopped answering before its moment, it goes now.
+        process.Kill();
         process.Reap();
         ++report.kills;
         if (reachedHub) {
             ++report.restarts;
         }
         if (options.trace) {
-            options.trace(moment, "killed after " + std::to_string(life.count()) + " ms; " +
+            options.trace(moment, "killed during command " + std::to_string(life) + ", " +
+                                      std::to_string(delay.count()) + " us after it was sent; " +
                                       std::to_string(recorded.size()) + " levels recorded as won");
         }
     }

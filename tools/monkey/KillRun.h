@@ -15,8 +15,8 @@ struct KillOptions {
     int moments = 20;
     std::filesystem::path driver;
     std::filesystem::path profile;
-    /// The latest moment of a kill after a start, in milliseconds of real time.
-    int longestLifeMs = 8000;
+    /// The latest moment of a kill after a start, counted in driver commands (a level takes about a hundred).
+    int longestLife = 400;
     /// Told of each kill as it happens.
     std::function<void(int moment, const std::string& note)> trace;
 };
@@ -31,9 +31,10 @@ struct KillReport {
     std::vector<std::string> faults;
 };
 
-/// Plays levels in the driver program, a process of its own, and kills it with SIGKILL at a random moment (seeded),
-/// `moments` times. Each start after a kill first reads the stored progress, before the game's first frame, and
-/// checks that every level that the killed run had read back as won is still won; then it must reach the hub.
+/// Plays levels in the driver program, a process of its own, and kills it with SIGKILL at a random moment (seeded:
+/// while a given command runs, some microseconds after it was sent), `moments` times. Each start after a kill first
+/// reads the stored progress, before the game's first frame, and checks that every level that the killed run had read
+/// back as won is still won; then it must reach the hub.
 KillReport RunKills(const KillOptions& options);
 
 /// The levels won per game in a stored progress document ("uprogress"): game id times 1000 plus the level number.

@@ -27,6 +27,8 @@ constexpr std::array<const char*, 6> MONKEY_LOCALES = {"en_US", "pl_PL", "de_DE"
 /// Steps of a player going back to the hub, and the game time between two of them.
 constexpr int MONKEY_RECOVERY_STEPS = 240;
 constexpr double MONKEY_RECOVERY_STEP_SECONDS = 0.25;
+/// Actions in a row on a screen where nothing answers a tap before it counts as a dead end.
+constexpr long MONKEY_DEAD_END_ACTIONS = 300;
 /// A player's pause between two taps on the board, long enough for a piece to finish turning.
 constexpr double MONKEY_TAP_PAUSE = 0.3;
 
@@ -308,6 +310,7 @@ private:
                 Fault(index, "negative amount shown on " + label["panel"].get<std::string>() + ": " + text);
             }
         }
+        CheckSomethingAnswers(index, look);
         if (look["board"].is_object() && look["board"]["taps"].get<int>() < 0) {
             Fault(index, "negative taps on the board");
         }
@@ -326,6 +329,27 @@ private:
             }
         }
         return look["state"].get<std::string>() + " " + look["panels"].dump();
+    }
+
+    /// A screen where nothing answers a tap for a long stretch of actions, no advert playing, is a dead end.
+    void CheckSomethingAnswers(long index, const nlohmann::json& look) {
+        const bool dead =
+            look["buttons"].empty() && look["advert"].is_null() && !look["state"].get<std::string>().empty();
+        if (!dead) {
+            m_DeadSince = -1;
+            return;
+        }
+        if (m_DeadSince < 0) {
+            m_DeadSince = index;
+            m_DeadTrace = m_Trace;
+        }
+        if (index - m_DeadSince == MONKEY_DEAD_END_ACTIONS) {
+            std::swap(m_Trace, m_DeadTrace);
+            Fault(m_DeadSince, "nothing answers a tap from here on, for " + std::to_string(MONKEY_DEAD_END_ACTIONS) +
+                                   " actions; on screen: " + look["state"].get<std::string>() + " " +
+                                   look["panels"].dump());
+            std::swap(m_Trace, m_DeadTrace);
+        }
     }
 
     void Fault(long index, const std::string& what) {
@@ -350,6 +374,8 @@ private:
     std::vector<std::string> m_Errors;
     Log::Sink m_PreviousSink;
     std::int64_t m_ClockShift = 0;
+    long m_DeadSince = -1;
+    std::deque<std::string> m_DeadTrace;
     bool m_Offline = false;
 };
 
@@ -370,9 +396,11 @@ std::string NegativeAmountIn(const std::string& key, const std::string& text) {
 }
 
 bool IsExpectedError(const std::string& line) {
-    // A first start finds no progress and no advert counts; asset delivery is off in this build of the game.
-    static const std::array<const char*, 3> expected = {"Failed to load GameProgressDefinitions!",
-                                                        "Couldn't load Watched ads data", "Asset delivery disabled"};
+    // A first start finds no progress and no advert counts; asset delivery is off in this build of the game; a state
+    // machine asked for the state it is in refuses and says so (two menu buttons tapped in one frame do that).
+    static const std::array<const char*, 4> expected = {"Failed to load GameProgressDefinitions!",
+                                                        "Couldn't load Watched ads data", "Asset delivery disabled",
+                                                        "FSM ERROR: ReEnter the same state !"};
     return std::any_of(expected.begin(), expected.end(), [&](const char* start) { return line.rfind(start, 0) == 0; });
 }
 

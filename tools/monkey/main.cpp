@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::string profile;
     int kills = 0;
     std::string driver;
-    int longestLife = 8000;
+    int longestLife = 400;
     bool trace = false;
     app.add_option("--seed", seed, "The random seed");
     app.add_option("--actions", actions, "How many random actions to play");
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--kills", kills, "Instead of random play, kill the driver program this many times");
     app.add_option("--drive", driver,
                    "The driver program for --kills (orvel-drive beside this program when not given)");
-    app.add_option("--longest-life", longestLife, "For --kills: the latest kill after a start, in milliseconds");
+    app.add_option("--longest-life", longestLife, "For --kills: the latest kill after a start, in driver commands");
     app.add_flag("--trace", trace, "Print each action as it runs");
     CLI11_PARSE(app, argc, argv);
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         Orvel::MonkeyTools::KillOptions options;
         options.seed = seed;
         options.moments = kills;
-        options.longestLifeMs = longestLife;
+        options.longestLife = longestLife;
         options.profile = folder;
         options.driver = driver.empty() ? std::filesystem::canonical("/proc/self/exe").parent_path() / "orvel-drive"
                                         : std::filesystem::path(driver);
