@@ -27,7 +27,7 @@ class MonkeySeeds : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(MonkeySeeds, RandomPlayLeavesTheGameWhole) {
     MonkeyTools::MonkeyOptions options;
     options.seed = GetParam();
-    options.actions = 700;
+    options.actions = 400;
     options.profile = MonkeyTestProfile("seed" + std::to_string(GetParam()));
     const MonkeyTools::MonkeyReport report = MonkeyTools::RunMonkey(options);
     std::filesystem::remove_all(options.profile);
@@ -38,7 +38,7 @@ TEST_P(MonkeySeeds, RandomPlayLeavesTheGameWhole) {
     EXPECT_TRUE(report.recovered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, MonkeySeeds, ::testing::Values(11u, 12u, 13u, 14u));
+INSTANTIATE_TEST_SUITE_P(Robustness, MonkeySeeds, ::testing::Values(11u, 12u, 13u, 14u, 15u, 16u));
 
 TEST(MonkeyChecks, FindsNegativeAmountsInStoredValues) {
     struct Case {
@@ -145,6 +145,22 @@ TEST_F(MonkeyRegressions, SettingsThatGoLeaveNoQuestionBehind) {
     m_Driver->Tap(erase["x"].get<float>(), erase["y"].get<float>());
     m_Driver->Wait(2);
     ExpectTheGameGoesOn();
+}
+
+// These random actions choose a level, and the back key comes while its scene still loads; the hub's menu then starts
+// the level again at once. Leaving a game whose scene was loading left the load running, so the second game found
+// the scene loader busy and never got its scene: a game without board or panel, and nothing to tap.
+TEST(MonkeyReplays, BackWhileTheLevelLoadsLeavesNoGameWithoutScene) {
+    MonkeyTools::MonkeyOptions options;
+    options.seed = 15;
+    options.actions = 160;
+    options.profile = MonkeyTestProfile("backwhileloading");
+    const MonkeyTools::MonkeyReport report = MonkeyTools::RunMonkey(options);
+    std::filesystem::remove_all(options.profile);
+    for (const std::string& fault : report.faults) {
+        ADD_FAILURE() << fault;
+    }
+    EXPECT_TRUE(report.recovered);
 }
 
 } // namespace

@@ -106,6 +106,8 @@ void AppGameState::LoadGameScene(std::string_view name) {
     }
     scenes->OnSceneLoadingFinished.AddListener(LoadingFinishedListener());
     GlobalEventsManager::OnGameSceneLoaded().AddListener(SceneLoadedListener());
+    // Leaving now would leave the load running: the next game would find the loader busy and never get its scene.
+    m_CanReturnToMainHub = false;
     scenes->LoadSceneAdditive(name);
 }
 
