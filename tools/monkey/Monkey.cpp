@@ -133,6 +133,9 @@ class MonkeyPlayer {
 public:
     explicit MonkeyPlayer(const MonkeyOptions& options) : m_Options(options), m_Random(options.seed) {
         m_PreviousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+            if (m_Options.trace) {
+                m_Options.trace(-1, std::string(line));
+            }
             if (level == Log::Level::Error) {
                 std::lock_guard lock(m_ErrorsLock);
                 m_Errors.emplace_back(line);
@@ -428,6 +431,10 @@ bool ReachHubByTaps(DriveSession& driver) {
         }
         nlohmann::json button = FindButton(look, "", "Play");
         if (look["state"] == "Consent" && !button.is_null()) {
+            MonkeyTapButton(driver, button);
+        } else if (button = FindButton(look, "MainHub", "m_GameSectionButton");
+                   look["state"] == "MainHub" && step % 3 == 0 && !button.is_null()) {
+            // The hub shows another of its pages: its game page has the play button.
             MonkeyTapButton(driver, button);
         } else if (button = FindButton(look, "TutorialDialog", "m_ContinueButton"); !button.is_null()) {
             MonkeyTapButton(driver, button);
