@@ -273,6 +273,8 @@ void UISettingsPanel::HandleClearAllPressed() {
         return;
     }
     m_AskingToErase = true;
+    // The layer ranks the settings above the shared popup; their own questions show in front of them.
+    manager->ShowInFrontOf(PanelID::SimplePopup, PanelID::Settings);
     popup->Initialize(EPopupMode::YesNo, ERASE_TITLE_KEY, ERASE_QUESTION_KEY, true, true);
     popup->OnPopupResult.AddListener(
         ZarnTools::Callback<ESimplePopupResult>(this, &UISettingsPanel::HandleEraseAnswer));
@@ -290,6 +292,7 @@ void UISettingsPanel::HandleEraseAnswer(ESimplePopupResult result) {
     }
     ClearAllSavedData();
     if (UISimplePopup* done = manager->GetSimplePopupPanel()) {
+        manager->ShowInFrontOf(PanelID::SimplePopup, PanelID::Settings);
         done->Initialize(EPopupMode::Ok, ERASE_DONE_TITLE_KEY, ERASE_DONE_KEY, true, true);
         Engine::Handle<UISimplePopup> handle(done);
         done->OnPopupResult.AddListener(

@@ -59,6 +59,7 @@ UIGlobalLayer::UIGlobalLayer()
                     PanelID::AdditionalAttemptPanel,
                     PanelID::RewardPanel,
                     PanelID::SpinningWheel,
+                    PanelID::SimplePopup,
                     PanelID::RewardWheelPanel,
                     PanelID::QuestRewardPanel,
                     PanelID::GoldRewardPanel,
@@ -69,8 +70,6 @@ UIGlobalLayer::UIGlobalLayer()
                     PanelID::ChargesRewardPanel,
                     PanelID::ChargesAddedPopup,
                     PanelID::Settings,
-                    // The shared question is in front of every panel that may ask it, the settings included.
-                    PanelID::SimplePopup,
                     PanelID::BlackScreen,
                     PanelID::IntroScreen,
                     PanelID::LoadingScreen,
