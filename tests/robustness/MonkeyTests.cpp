@@ -38,7 +38,7 @@ TEST_P(MonkeySeeds, RandomPlayLeavesTheGameWhole) {
     EXPECT_TRUE(report.recovered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, MonkeySeeds, ::testing::Values(11u, 12u, 13u, 14u, 15u, 16u));
+INSTANTIATE_TEST_SUITE_P(Robustness, MonkeySeeds, ::testing::Values(11u, 12u, 13u, 14u, 16u, 17u));
 
 TEST(MonkeyChecks, FindsNegativeAmountsInStoredValues) {
     struct Case {
