@@ -140,6 +140,14 @@ void UISettingsPanel::OnStart() {
 
 void UISettingsPanel::OnDestroy() {
     UnbindListeners();
+    // The erase question answers to this panel alone: left open without it, it would take every touch and close on
+    // no answer.
+    if (m_AskingToErase) {
+        m_AskingToErase = false;
+        if (UIManager* manager = UIManager::Existing(); manager != nullptr && manager->GetPanel(PanelID::SimplePopup)) {
+            manager->ClosePanel(PanelID::SimplePopup);
+        }
+    }
 }
 
 void UISettingsPanel::BindListeners() {
@@ -221,8 +229,11 @@ void UISettingsPanel::UnbindListeners() {
 }
 
 void UISettingsPanel::HandleClose() {
-    if (UIButton* close = m_CloseButton.Get()) {
-        close->SetInteractable(false);
+    // A closing panel asks nothing more.
+    for (UIButton* button : {m_CloseButton.Get(), m_ClearAllSavedDataButton.Get()}) {
+        if (button != nullptr) {
+            button->SetInteractable(false);
+        }
     }
     if (PopupAnimation* animation = m_PopupAnimation.Get()) {
         animation->CloseAnimation(0);
@@ -262,6 +273,8 @@ void UISettingsPanel::HandleClearAllPressed() {
         return;
     }
     m_AskingToErase = true;
+    // The layer ranks the settings above the shared popup; their own questions show in front of them.
+    manager->ShowInFrontOf(PanelID::SimplePopup, PanelID::Settings);
     popup->Initialize(EPopupMode::YesNo, ERASE_TITLE_KEY, ERASE_QUESTION_KEY, true, true);
     popup->OnPopupResult.AddListener(
         ZarnTools::Callback<ESimplePopupResult>(this, &UISettingsPanel::HandleEraseAnswer));
@@ -279,6 +292,7 @@ void UISettingsPanel::HandleEraseAnswer(ESimplePopupResult result) {
     }
     ClearAllSavedData();
     if (UISimplePopup* done = manager->GetSimplePopupPanel()) {
+        manager->ShowInFrontOf(PanelID::SimplePopup, PanelID::Settings);
         done->Initialize(EPopupMode::Ok, ERASE_DONE_TITLE_KEY, ERASE_DONE_KEY, true, true);
         Engine::Handle<UISimplePopup> handle(done);
         done->OnPopupResult.AddListener(

@@ -106,6 +106,9 @@ void AppGameState::LoadGameScene(std::string_view name) {
     }
     scenes->OnSceneLoadingFinished.AddListener(LoadingFinishedListener());
     GlobalEventsManager::OnGameSceneLoaded().AddListener(SceneLoadedListener());
+    // Leaving while the scene loads would leave the load running: the next game would find the loader busy and never
+    // get its scene.
+    m_CanReturnToMainHub = false;
     scenes->LoadSceneAdditive(name);
 }
 
@@ -118,6 +121,7 @@ void AppGameState::HandleSceneLoadingFinished(const std::string& /*sceneName*/) 
     if (OrvelSceneManager* scenes = OrvelSceneManager::Instance()) {
         scenes->OnSceneLoadingFinished.RemoveListener(LoadingFinishedListener());
     }
+    m_CanReturnToMainHub = true;
     if (UIManager* ui = UIManager::Instance()) {
         const int visit = m_Visit;
         ui->BlackScreenFadeOut([this, visit] {

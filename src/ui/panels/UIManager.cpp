@@ -57,6 +57,12 @@ UIPanel* UIManager::CreatePanel(PanelID id) {
 
 void UIManager::HandlePanelClosed(PanelID id) {
     m_AttachedPanels.erase(id);
+    std::erase_if(m_InFrontOf, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
+void UIManager::ShowInFrontOf(PanelID front, PanelID behind) {
+    m_InFrontOf.emplace_back(front, behind);
+    ReLayerPanels();
 }
 
 UIPanel* UIManager::GetPanel(PanelID id) const {
@@ -105,6 +111,21 @@ void UIManager::ReLayerPanels() {
         }
         const Engine::Vec3 position = object.LocalPosition();
         object.SetLocalPosition({position.x, position.y, static_cast<float>(i - count)});
+    }
+    // Same order as the panel behind, and later among the canvas's children, so drawn and touched first.
+    for (const auto& [front, behind] : m_InFrontOf) {
+        UIPanel* top = GetPanel(front);
+        UIPanel* below = GetPanel(behind);
+        auto* topCanvas = top != nullptr ? top->GetObject().GetComponent<Engine::Canvas>() : nullptr;
+        auto* belowCanvas = below != nullptr ? below->GetObject().GetComponent<Engine::Canvas>() : nullptr;
+        if (topCanvas == nullptr || belowCanvas == nullptr) {
+            continue;
+        }
+        topCanvas->SetOverrideSorting(true);
+        topCanvas->SetSortingOrder(belowCanvas->SortingOrder());
+        top->GetObject().SetAsLastSibling();
+        const Engine::Vec3 position = top->GetObject().LocalPosition();
+        top->GetObject().SetLocalPosition({position.x, position.y, below->GetObject().LocalPosition().z});
     }
 }
 

@@ -42,6 +42,9 @@ public:
     bool IsPanelVisible(PanelID id) const;
     void SetLayer(std::unique_ptr<UILayer> layer);
     void ReLayerPanels();
+    /// Shows `front` just in front of `behind`, wherever the layer puts them, for as long as both are open: a question
+    /// asked by a panel that the layer ranks above it.
+    void ShowInFrontOf(PanelID front, PanelID behind);
 
     // Shared panels
     UISimplePopup* GetSimplePopupPanel();
@@ -84,6 +87,7 @@ private:
     /// The camera of the newest interface camera.
     Engine::Handle<Engine::Camera> m_UICamera;
     std::unique_ptr<UILayer> m_CurrentLayer;
+    std::vector<std::pair<PanelID, PanelID>> m_InFrontOf;
     std::vector<Engine::Handle<Orvel::UICanvas>> m_Canvases;
     std::vector<Engine::Handle<Orvel::UICamera>> m_Cameras;
     Orvel::Orientation m_ScreenOrientation = Orvel::Orientation::Portrait;
