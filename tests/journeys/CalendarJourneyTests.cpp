@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/values/DateTime.h"
+#include "journeys/Journey.h"
 #include "services/remote/RemoteConfig.h"
-#include "shell/driver/DriveSession.h"
 
 namespace Orvel {
 namespace {
@@ -28,70 +28,22 @@ int DailyGold() {
 
 /// A player past the hub's tutorial and far enough in the game to see the calendar button, who comes back to the
 /// hub again and again on a profile of its own, and taps the calendar as a player would.
-class CalendarJourney : public ::testing::Test {
+class CalendarJourney : public Journey {
 protected:
-    CalendarJourney() {
-        profile = std::filesystem::path(::testing::TempDir()) /
-                  ("calendar_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(profile);
-    }
-    ~CalendarJourney() override {
-        driver.reset();
-        std::filesystem::remove_all(profile);
-    }
-
     /// Starts the game at a UTC moment and waits for the hub; the first start accepts the consent notice.
     void StartAt(const Engine::DateTime& moment) {
-        driver.reset();
-        SessionOptions options;
-        options.profile = profile;
-        options.headless = true;
-        options.graphics = false;
-        options.audio = false;
-        options.virtualNowMicros = moment.UnixMicroseconds();
-        options.locale = "en_US";
-        auto session = GameSession::Open(options);
-        ASSERT_NE(session, nullptr);
-        driver = std::make_unique<DriveSession>(std::move(session));
+        JourneyStart start{.nowMicros = moment.UnixMicroseconds()};
+        if (firstStart) {
+            start.prepare = {PAST_TUTORIAL, "pref max_level_reached_OrvelStandard 6"};
+        }
+        ASSERT_TRUE(Open(start));
         if (firstStart) {
             firstStart = false;
-            driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
-            driver->Execute("pref max_level_reached_OrvelStandard 6");
-            for (int step = 0; step < 200 && Look()["buttons"].empty(); ++step) {
-                driver->Execute("wait 0.1");
-            }
-            Tap(Look()["buttons"].back());
+            ASSERT_TRUE(Press("", "Play", 20)) << "the consent notice";
         }
-        for (int step = 0; step < 400 && Look()["state"] != "MainHub"; ++step) {
-            driver->Execute("wait 0.05");
-        }
-        ASSERT_EQ(Look()["state"], "MainHub");
-        driver->Execute("wait 1");
+        ASSERT_TRUE(WaitForState("MainHub", 20));
+        Wait(1);
         DismissOffers();
-    }
-
-    nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
-
-    static nlohmann::json FindButton(const nlohmann::json& look, const std::string& panel, const std::string& name) {
-        for (const auto& button : look["buttons"]) {
-            if (button["panel"] == panel && button["name"] == name) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
-
-    static bool HasPanel(const nlohmann::json& look, const std::string& panel) {
-        for (const auto& open : look["panels"]) {
-            if (open == panel) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void Tap(const nlohmann::json& button) {
-        driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
     }
 
     /// The free offer opens by itself once a day over the hub; the player puts it away.
@@ -105,18 +57,16 @@ protected:
                     break;
                 }
             }
-            driver->Execute("wait 1");
+            Wait(1);
         }
     }
-
-    int Gold() { return std::stoi(Look()["gold"].get<std::string>()); }
 
     /// Opens the calendar from the hub's button.
     void OpenCalendar() {
         const nlohmann::json button = FindButton(Look(), "CarouselMainMenu", "Calendar");
         ASSERT_TRUE(button.is_object()) << "the calendar button shows on the game page";
         Tap(button);
-        driver->Execute("wait 1.5");
+        Wait(1.5);
         ASSERT_TRUE(HasPanel(Look(), "Calendar"));
     }
 
@@ -132,18 +82,18 @@ protected:
             return false;
         }
         Tap(claim);
-        driver->Execute("wait 0.5");
+        Wait(0.5);
         if (!HasPanel(Look(), "GoldRewardPanel")) {
             return false;
         }
         // The panel counts the gold up; a tap beside the scroll then takes the player on, the doubling unwatched.
-        driver->Execute("wait 4");
+        Wait(4);
         for (int step = 0; step < 10 && HasPanel(Look(), "GoldRewardPanel"); ++step) {
-            driver->Execute("tap 540 1800");
-            driver->Execute("wait 1");
+            Tap(540, 1800);
+            Wait(1);
         }
         EXPECT_FALSE(HasPanel(Look(), "GoldRewardPanel"));
-        driver->Execute("wait 3");
+        Wait(3);
         EXPECT_FALSE(HasPanel(Look(), "Calendar")) << "the calendar closes itself after a claim";
         return true;
     }
@@ -154,35 +104,24 @@ protected:
         const nlohmann::json shop = FindButton(Look(), "MainHub", "m_ShopButton");
         ASSERT_TRUE(shop.is_object()) << "the hub's shop button";
         Tap(shop);
-        driver->Execute("wait 1.5");
+        Wait(1.5);
         std::vector<nlohmann::json> buys = Buttons(Look(), "CarouselMainMenu", "Buy");
         ASSERT_EQ(buys.size(), 2u) << "the daily gold waits beside the calendar";
         const nlohmann::json daily = buys[0]["y"] < buys[1]["y"] ? buys[0] : buys[1];
-        const int gold = Gold();
+        const long long gold = Gold();
         Tap(daily);
-        driver->Execute("wait 0.5");
+        Wait(0.5);
         Tap(daily);
-        driver->Execute("wait 0.5");
+        Wait(0.5);
         EXPECT_EQ(Gold(), gold + DailyGold()) << "the daily gold, once";
         EXPECT_EQ(Buttons(Look(), "CarouselMainMenu", "Buy").size(), 1u) << "the daily gold waits for tomorrow";
-    }
-
-    static std::vector<nlohmann::json> Buttons(const nlohmann::json& look, const std::string& panel,
-                                               const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& button : look["buttons"]) {
-            if (button["panel"] == panel && button["name"] == name) {
-                found.push_back(button);
-            }
-        }
-        return found;
     }
 
     void CloseCalendar() {
         const nlohmann::json close = FindButton(Look(), "Calendar", "m_CloseButton");
         if (close.is_object()) {
             Tap(close);
-            driver->Execute("wait 1");
+            Wait(1);
         }
         EXPECT_FALSE(HasPanel(Look(), "Calendar"));
     }
@@ -193,7 +132,7 @@ protected:
         for (int minute : minutes) {
             StartAt(day.AddHours(21).AddMinutes(minute));
             OpenCalendar();
-            const int gold = Gold();
+            const long long gold = Gold();
             if (TryClaim()) {
                 ++claims;
             } else {
@@ -201,12 +140,10 @@ protected:
                 EXPECT_FALSE(FindButton(Look(), "Calendar", "m_ClaimButton").is_object());
                 CloseCalendar();
             }
-            driver->Execute("quit");
+            Quit();
         }
     }
 
-    std::filesystem::path profile;
-    std::unique_ptr<DriveSession> driver;
     bool firstStart = true;
 };
 
@@ -231,11 +168,11 @@ TEST_F(CalendarJourney, SixteenDaysOfVisitsClaimEveryDayOnce) {
         OpenCalendar();
         EXPECT_FALSE(TryClaim());
         CloseCalendar();
-        driver->Execute("quit");
+        Quit();
         // A minute later each day, so that a full day has always passed since yesterday's daily gold.
         StartAt(today.AddHours(11).AddMinutes(day));
         ClaimDailyGold();
-        driver->Execute("quit");
+        Quit();
         EveningOfRestarts(today, claims, {0, 100, 179});
         EXPECT_EQ(claims, std::min(day + 1, 15));
     }
@@ -251,7 +188,7 @@ TEST_F(CalendarJourney, AnEveningOfRestartsClaimsOneDay) {
     StartAt(evening);
     OpenCalendar();
     ASSERT_TRUE(TryClaim());
-    driver->Execute("quit");
+    Quit();
     int claims = 1;
     EveningOfRestarts(Engine::DateTime::FromParts(2026, 3, 10), claims, {30, 60, 100, 150, 179});
     EXPECT_EQ(claims, 1);
@@ -260,8 +197,8 @@ TEST_F(CalendarJourney, AnEveningOfRestartsClaimsOneDay) {
     EXPECT_EQ(Gold(), STARTING_GOLD + 100);
     OpenCalendar();
     EXPECT_FALSE(TryClaim());
-    driver->Execute("clock 40");
-    driver->Execute("wait 2");
+    Execute("clock 40");
+    Wait(2);
     EXPECT_TRUE(FindButton(Look(), "Calendar", "m_ClaimButton").is_object());
     EXPECT_TRUE(TryClaim());
     EXPECT_EQ(Gold(), STARTING_GOLD + 100 + 110);

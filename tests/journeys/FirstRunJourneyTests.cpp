@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,43 +6,16 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "journeys/Journey.h"
 #include "progression/quests/TaskEventBinders.h"
 #include "puzzle/board/PuzzleTypes.h"
-#include "shell/driver/DriveSession.h"
 
 namespace Orvel {
 namespace {
 
-/// The game as a player starts it, on a profile of its own, played through the driver.
-class FirstRunJourney : public ::testing::Test {
+/// The game as a player starts it, from an empty profile.
+class FirstRunJourney : public Journey {
 protected:
-    FirstRunJourney() {
-        profile = std::filesystem::path(::testing::TempDir()) /
-                  ("journey_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                   std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    ~FirstRunJourney() override {
-        driver.reset();
-        std::filesystem::remove_all(profile);
-    }
-
-    void Start() {
-        driver.reset();
-        SessionOptions options;
-        options.profile = profile;
-        options.headless = true;
-        options.graphics = false;
-        options.audio = false;
-        options.virtualNowMicros = 1'773'144'000'000'000;
-        options.locale = "en_US";
-        auto session = GameSession::Open(options);
-        ASSERT_NE(session, nullptr);
-        driver = std::make_unique<DriveSession>(std::move(session));
-    }
-
-    nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
-
     /// Waits, a twentieth of a second at a time, until the application is in `state`; at most twenty seconds.
     /// Counts the looks on the way that showed buttons.
     std::string WaitFor(const std::string& state, int* looksWithButtons = nullptr) {
@@ -57,7 +29,7 @@ protected:
             if (looksWithButtons != nullptr && !look["buttons"].empty()) {
                 ++*looksWithButtons;
             }
-            driver->Execute("wait 0.05");
+            m_Driver->Execute("wait 0.05");
         }
         return now;
     }
@@ -66,7 +38,7 @@ protected:
     /// for at most ten seconds of game time, so this waits twenty.
     std::vector<nlohmann::json> ConsentButtons() {
         for (int step = 0; step < 200 && Look()["buttons"].empty(); ++step) {
-            driver->Execute("wait 0.1");
+            m_Driver->Execute("wait 0.1");
         }
         std::vector<nlohmann::json> buttons;
         const nlohmann::json look = Look();
@@ -77,40 +49,18 @@ protected:
         return buttons;
     }
 
-    void Tap(const nlohmann::json& button) {
-        driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
-    }
-
-    /// The first button of a panel by its name in a look, or null.
-    static nlohmann::json FindButton(const nlohmann::json& look, const std::string& panel, const std::string& name) {
-        for (const auto& button : look["buttons"]) {
-            if (button["panel"] == panel && button["name"] == name) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
-
-    std::string Pref(const std::string& key) {
-        const auto answer = nlohmann::json::parse(driver->Execute("pref " + key));
-        return answer["value"].is_null() ? "(none)" : answer["value"].get<std::string>();
-    }
-
     std::string AnalyticsLog() const {
-        std::ifstream in(profile / "analytics.log");
+        std::ifstream in(m_Profile / "analytics.log");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-
-    std::filesystem::path profile;
-    std::unique_ptr<DriveSession> driver;
 };
 
 // From an empty profile: the consent notice, accepted, leads to the hub; the next start skips it and counts a
 // return. Accepted analytics are written to the profile's log.
 TEST_F(FirstRunJourney, ConsentOnceThenStraightToTheHub) {
-    Start();
+    ASSERT_TRUE(Open());
     const auto buttons = ConsentButtons();
     ASSERT_EQ(Look()["state"], "Consent");
     ASSERT_EQ(buttons.size(), 4u) << "three switches and the play button";
@@ -120,10 +70,10 @@ TEST_F(FirstRunJourney, ConsentOnceThenStraightToTheHub) {
     EXPECT_EQ(Look()["gold"], "125");
     EXPECT_EQ(Pref("WAS_CONSENT_SHOWN_KEY"), "1");
     EXPECT_EQ(Pref("PLAYER_RETURN_COUNT"), "(none)") << "the consent run is no return";
-    driver->Execute("quit");
+    m_Driver->Execute("quit");
     EXPECT_NE(AnalyticsLog().find("application_state_entered_MainHub"), std::string::npos);
 
-    Start();
+    ASSERT_TRUE(Open());
     int looksWithButtons = 0;
     EXPECT_EQ(WaitFor("MainHub", &looksWithButtons), "MainHub");
     EXPECT_EQ(looksWithButtons, 0) << "the notice is asked once";
@@ -132,7 +82,7 @@ TEST_F(FirstRunJourney, ConsentOnceThenStraightToTheHub) {
 
 // With analytics switched off on the notice, no run writes an analytics file, through pauses and a restart.
 TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
-    Start();
+    ASSERT_TRUE(Open());
     const auto buttons = ConsentButtons();
     ASSERT_EQ(Look()["state"], "Consent");
     ASSERT_EQ(buttons.size(), 4u);
@@ -140,15 +90,15 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
     Tap(buttons.back());
     EXPECT_EQ(WaitFor("MainHub"), "MainHub");
     EXPECT_EQ(Pref("WAS_ANALYTICS_ALLOWED"), "0");
-    driver->Execute("pause");
-    driver->Execute("resume");
-    driver->Execute("quit");
+    m_Driver->Execute("pause");
+    m_Driver->Execute("resume");
+    m_Driver->Execute("quit");
 
-    Start();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(WaitFor("MainHub"), "MainHub");
-    driver->Execute("wait 2");
-    driver->Execute("quit");
-    EXPECT_FALSE(std::filesystem::exists(profile / "analytics.log"));
+    m_Driver->Execute("wait 2");
+    m_Driver->Execute("quit");
+    EXPECT_FALSE(std::filesystem::exists(m_Profile / "analytics.log"));
 }
 
 // A new player taps through the hub: each section button slides to its page, the challenge page opens both
@@ -156,12 +106,12 @@ TEST_F(FirstRunJourney, DeclinedAnalyticsAreRecordedNowhere) {
 // page; the shop page of this premium region shows its category buttons, and the profile page shows its doors.
 // A new player's quests have nothing to claim yet, so that section shows no button of a page.
 TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
-    Start();
+    ASSERT_TRUE(Open());
     // A player past the hub's tutorial, which would otherwise keep the sections locked at first.
-    driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
+    m_Driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
     Tap(ConsentButtons().back());
     ASSERT_EQ(WaitFor("MainHub"), "MainHub");
-    driver->Execute("wait 1");
+    m_Driver->Execute("wait 1");
     ASSERT_FALSE(FindButton(Look(), "CarouselMainMenu", "Play").is_null()) << "the hub opens on the game page";
 
     // `menu` is the level menu open after the tap, or none; `page` a button of the carousel's page in view then,
@@ -189,7 +139,7 @@ TEST_F(FirstRunJourney, HubSectionsAndLevelMenusAnswerTaps) {
         const nlohmann::json button = FindButton(Look(), step.panel, step.button);
         ASSERT_FALSE(button.is_null());
         Tap(button);
-        driver->Execute("wait 1");
+        m_Driver->Execute("wait 1");
         const nlohmann::json look = Look();
         EXPECT_EQ(look["state"], "MainHub");
         std::vector<std::string> open;
@@ -227,7 +177,7 @@ namespace {
 // The first level by taps alone: Play on the hub opens level 1, whose board the driver describes; tapping each cell
 // round to its solution wins it in exactly its target of taps.
 TEST_F(FirstRunJourney, PlayOpensTheFirstLevelAndItsSolutionWinsIt) {
-    Start();
+    ASSERT_TRUE(Open());
     Tap(ConsentButtons().back());
     ASSERT_EQ(WaitFor("MainHub"), "MainHub");
     // The quests hear of the level through their one place of events.
@@ -241,7 +191,7 @@ TEST_F(FirstRunJourney, PlayOpensTheFirstLevelAndItsSolutionWinsIt) {
     quests.OnPipeFilled.AddListener(countFill);
     Tap(FindButton(Look(), "CarouselMainMenu", "Play"));
     ASSERT_EQ(WaitFor("Game"), "Game");
-    driver->Execute("wait 4");
+    m_Driver->Execute("wait 4");
     nlohmann::json board = Look()["board"];
     ASSERT_TRUE(board.is_object());
     EXPECT_EQ(board["level"], 1);
@@ -256,12 +206,13 @@ TEST_F(FirstRunJourney, PlayOpensTheFirstLevelAndItsSolutionWinsIt) {
         // Straight runs look the same after a half turn, so the solution counts modulo their symmetry.
         const int period = cell["type"].get<int>() == static_cast<int>(EPipeType::Straight) ? 2 : 4;
         for (int turns = cell["turns"].get<int>(); turns % period != solution % period; ++turns) {
-            driver->Execute("tap " + std::to_string(cell["x"].get<int>()) + " " + std::to_string(cell["y"].get<int>()));
-            driver->Execute("wait 0.4");
+            m_Driver->Execute("tap " + std::to_string(cell["x"].get<int>()) + " " +
+                              std::to_string(cell["y"].get<int>()));
+            m_Driver->Execute("wait 0.4");
             ++taps;
         }
     }
-    driver->Execute("wait 3");
+    m_Driver->Execute("wait 3");
     board = Look()["board"];
     EXPECT_TRUE(board["won"].get<bool>());
     EXPECT_EQ(board["taps"], taps);

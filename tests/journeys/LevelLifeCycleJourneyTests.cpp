@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "journeys/LevelPlayStage.h"
+#include "journeys/Journey.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/flow/ApplicationFlowController.h"
 #include "toolkit/save/SaveManager.h"
@@ -14,21 +14,21 @@ int LifeCycleState() {
     return state != nullptr ? state->GetStateId() : -1;
 }
 
+using LevelLifeCycleJourney = Journey;
+
 // A game that starts at level 0, a player without a won level, plays level 1; the level-loaded event still carries
 // the data's 0, and the end-of-mode message does not show.
-TEST(LevelLifeCycleJourney, AFirstStartAtLevelZeroPlaysLevelOne) {
-    LevelPlayStage play("level_zero");
-    ASSERT_TRUE(play.EnterGame(0));
-    EXPECT_EQ(play.Controller().CurrentLevel, 1);
-    EXPECT_EQ(play.Game().CurrentlyLoadedLevel, 0);
+TEST_F(LevelLifeCycleJourney, AFirstStartAtLevelZeroPlaysLevelOne) {
+    ASSERT_TRUE(EnterGame(0));
+    EXPECT_EQ(Controller()->CurrentLevel, 1);
+    EXPECT_EQ(Game()->CurrentlyLoadedLevel, 0);
     EXPECT_EQ(UIManager::Instance()->GetPanel(PanelID::SimplePopup), nullptr);
 }
 
 // A won level is rated, paid its periodic gold on every fifth level, recorded in progress, and the highest level
 // reached keeps the larger of the stored and the won level.
-TEST(LevelLifeCycleJourney, AWonLevelIsRatedPaidAndRecorded) {
-    LevelPlayStage play("won_levels");
-    ASSERT_TRUE(play.EnterGame());
+TEST_F(LevelLifeCycleJourney, AWonLevelIsRatedPaidAndRecorded) {
+    ASSERT_TRUE(EnterGame());
     ZarnTools::SaveManager& save = ZarnTools::SaveManager::Get();
     struct Case {
         int level;
@@ -39,11 +39,11 @@ TEST(LevelLifeCycleJourney, AWonLevelIsRatedPaidAndRecorded) {
     for (const Case c : {Case{4, "", 0, "4"}, Case{5, "", 25, "5"}, Case{7, "12", 0, "12"}, Case{10, "9", 25, "10"}}) {
         SCOPED_TRACE(c.level);
         save.SaveString("max_level_reached_OrvelStandard", c.stored);
-        ASSERT_TRUE(play.StartStage(EGameMode::Level, c.level, 0));
-        play.Play(play.SolutionFromHere());
-        ASSERT_TRUE(play.WaitForCompletion(30));
-        EXPECT_EQ(play.Controller().CollectedStars, 3);
-        EXPECT_EQ(play.Controller().GoldCollectedOnLevel, c.gold);
+        ASSERT_TRUE(StartStage(EGameMode::Level, c.level, 0));
+        Play(SolutionFromHere());
+        ASSERT_TRUE(WaitForCompletion(30));
+        EXPECT_EQ(Controller()->CollectedStars, 3);
+        EXPECT_EQ(Controller()->GoldCollectedOnLevel, c.gold);
         EXPECT_EQ(save.LoadString("max_level_reached_OrvelStandard"), c.highest);
         const GameProgressData* progress = OrvelApp::Instance().GetGameProgressManager().GetGameProgressData(1);
         ASSERT_NE(progress, nullptr);
@@ -52,29 +52,28 @@ TEST(LevelLifeCycleJourney, AWonLevelIsRatedPaidAndRecorded) {
     }
 
     // Four taps on one tile turn it full circle: four taps over the target.
-    ASSERT_TRUE(play.StartStage(EGameMode::Level, 6, 0));
-    const int target = play.Controller().OrvelTapTarget;
-    const Vec2Int cell = play.TappableCells().front();
+    ASSERT_TRUE(StartStage(EGameMode::Level, 6, 0));
+    const int target = Controller()->OrvelTapTarget;
+    const Vec2Int cell = TappableCells().front();
     for (int i = 0; i < 4; ++i) {
-        play.TapCell(cell);
+        TapCell(cell);
     }
-    play.Play(play.SolutionFromHere());
-    ASSERT_TRUE(play.WaitForCompletion(30));
-    EXPECT_EQ(play.Controller().PipeTapCounter, target + 4);
-    EXPECT_EQ(play.Controller().CollectedStars, target * 1.5 >= target + 4 ? 2 : 1);
+    Play(SolutionFromHere());
+    ASSERT_TRUE(WaitForCompletion(30));
+    EXPECT_EQ(Controller()->PipeTapCounter, target + 4);
+    EXPECT_EQ(Controller()->CollectedStars, target * 1.5 >= target + 4 ? 2 : 1);
 }
 
 // The back key during a level asks for the hub without ending the game, and the game state goes back to the hub.
-TEST(LevelLifeCycleJourney, TheBackKeyLeavesForTheHub) {
-    LevelPlayStage play("back_key");
-    ASSERT_TRUE(play.EnterGame());
+TEST_F(LevelLifeCycleJourney, TheBackKeyLeavesForTheHub) {
+    ASSERT_TRUE(EnterGame());
     int ends = 0;
-    play.Game().OnGameEnd.AddListener(
-        ZarnTools::Callback<EGameEndReason>::Lambda(&play, [&ends](EGameEndReason /*reason*/) { ++ends; }));
-    play.Wait(1);
+    Game()->OnGameEnd.AddListener(
+        ZarnTools::Callback<EGameEndReason>::Lambda(this, [&ends](EGameEndReason /*reason*/) { ++ends; }));
+    Wait(1);
     ASSERT_EQ(LifeCycleState(), StateNumber(ApplicationStateId::Game));
-    play.Driver().Key("back");
-    play.Wait(1);
+    Back();
+    Wait(1);
     EXPECT_EQ(LifeCycleState(), StateNumber(ApplicationStateId::MainHub));
     EXPECT_EQ(ends, 0);
 }

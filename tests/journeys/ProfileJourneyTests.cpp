@@ -13,66 +13,36 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/services/LoopbackServer.h"
+#include "journeys/Journey.h"
 #include "progression/achievements/StatisticSource.h"
 #include "progression/profile/PlayerStatisticsExtentions.h"
 #include "shell/app/OrvelApp.h"
-#include "shell/driver/DriveSession.h"
 
 namespace Orvel {
 namespace {
 
 /// A player past the hub's tutorial, played through the driver on a profile of its own.
-class ProfileJourney : public ::testing::Test {
+class ProfileJourney : public Journey {
 protected:
-    ProfileJourney() {
-        profile = std::filesystem::path(::testing::TempDir()) /
-                  ("profile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(profile);
-    }
-    ~ProfileJourney() override {
-        driver.reset();
-        std::filesystem::remove_all(profile);
-    }
-
     /// Opens the game; the first time, `prepare` stores values before the first frame and the consent is accepted.
     void Start(const std::vector<std::pair<std::string, std::string>>& prepare = {}) {
-        driver.reset();
         const bool first = !m_Started;
         m_Started = true;
-        SessionOptions options;
-        options.profile = profile;
-        options.headless = true;
-        options.graphics = false;
-        options.audio = false;
-        options.virtualNowMicros = 1'773'144'000'000'000;
-        options.locale = "en_US";
-        auto session = GameSession::Open(options);
-        ASSERT_NE(session, nullptr);
-        driver = std::make_unique<DriveSession>(std::move(session));
+        JourneyStart start;
         if (first) {
-            driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
+            start.prepare.push_back(PAST_TUTORIAL);
             for (const auto& [key, value] : prepare) {
-                driver->Execute("pref " + key + " " + value);
+                start.prepare.push_back("pref " + key + " " + value);
             }
-            ASSERT_TRUE(TapWhenShown("", "Play", 20)) << "the consent notice";
+        }
+        ASSERT_TRUE(Open(start));
+        if (first) {
+            ASSERT_TRUE(Choose("", "Play", 20)) << "the consent notice";
         }
         ASSERT_TRUE(WaitFor([](const nlohmann::json& look) { return look["state"] == "MainHub"; }, 20));
-        driver->Execute("wait 1");
+        Wait(1);
     }
 
-    nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
-    static nlohmann::json FindButton(const nlohmann::json& look, const std::string& panel, const std::string& name) {
-        for (const auto& button : look["buttons"]) {
-            if ((panel.empty() || button["panel"] == panel) && button["name"] == name) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
-    static bool HasPanel(const nlohmann::json& look, const std::string& panel) {
-        const auto& panels = look["panels"];
-        return std::find(panels.begin(), panels.end(), panel) != panels.end();
-    }
     /// Runs the game a tenth of a second at a time until `done` holds, at most `seconds` of game time. Real time
     /// passes too, for answers of the network.
     template <class Done> bool WaitFor(Done done, double seconds) {
@@ -80,12 +50,13 @@ protected:
             if (done(Look())) {
                 return true;
             }
-            driver->Execute("wait 0.1");
+            Wait(0.1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done(Look());
     }
-    bool TapWhenShown(const std::string& panel, const std::string& name, double seconds = 5) {
+    /// Taps the button once it shows, and gives the screen a moment to answer.
+    bool Choose(const std::string& panel, const std::string& name, double seconds = 5) {
         nlohmann::json button;
         WaitFor(
             [&](const nlohmann::json& look) {
@@ -97,8 +68,8 @@ protected:
             ADD_FAILURE() << "no button " << panel << " " << name;
             return false;
         }
-        driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
-        driver->Execute("wait 0.6");
+        Tap(button);
+        Wait(0.6);
         return true;
     }
     /// The `index`-th button of that name on a panel, top to bottom and left to right.
@@ -106,48 +77,28 @@ protected:
         std::vector<nlohmann::json> found;
         WaitFor(
             [&](const nlohmann::json& look) {
-                found.clear();
-                for (const auto& button : look["buttons"]) {
-                    if (button["panel"] == panel && button["name"] == name) {
-                        found.push_back(button);
-                    }
-                }
+                found = Buttons(look, panel, name);
                 return found.size() > index;
             },
             5);
-        std::sort(found.begin(), found.end(),
-                  [](const auto& a, const auto& b) { return a["y"] != b["y"] ? a["y"] < b["y"] : a["x"] < b["x"]; });
+        found = InReadingOrder(found);
         if (index >= found.size()) {
             ADD_FAILURE() << "only " << found.size() << " buttons " << name;
             return false;
         }
-        driver->Execute("tap " + std::to_string(found[index]["x"].get<int>()) + " " +
-                        std::to_string(found[index]["y"].get<int>()));
-        driver->Execute("wait 0.6");
+        Tap(found[index]);
+        Wait(0.6);
         return true;
     }
     /// Waits out a rewarded advert card, which completes and closes itself.
     void WatchAdvert() {
         EXPECT_TRUE(WaitFor([](const nlohmann::json& look) { return look["advert"] == "rewarded"; }, 10));
         EXPECT_TRUE(WaitFor([](const nlohmann::json& look) { return look["advert"].is_null(); }, 60));
-        driver->Execute("wait 1");
+        Wait(1);
     }
-    std::string Pref(const std::string& key) {
-        const auto answer = nlohmann::json::parse(driver->Execute("pref " + key));
-        return answer["value"].is_null() ? "(none)" : answer["value"].get<std::string>();
-    }
-    std::vector<std::string> Texts(const std::string& panel) {
-        std::vector<std::string> texts;
-        const nlohmann::json look = Look();
-        for (const auto& label : look["labels"]) {
-            if (label["panel"] == panel) {
-                texts.push_back(label["text"]);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Texts(const std::string& panel) { return Labels(Look(), panel); }
     Engine::Object* GameScene() {
-        Engine::Scene* scene = driver->Session().GetRuntime().FindScene("Game_Zentrik_Standard");
+        Engine::Scene* scene = Driver().Session().GetRuntime().FindScene("Game_Zentrik_Standard");
         return scene != nullptr ? scene->FindRoot("GameScene") : nullptr;
     }
     static std::string SpriteOf(const Engine::Object& object) {
@@ -168,9 +119,6 @@ protected:
         }
     }
 
-    std::filesystem::path profile;
-    std::unique_ptr<DriveSession> driver;
-
 private:
     bool m_Started = false;
 };
@@ -179,8 +127,8 @@ private:
 // the board of the next level: the backdrop and every straight tube show them, also after a restart.
 TEST_F(ProfileJourney, ABoughtSkinAndBackgroundDressTheBoard) {
     Start();
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ProfileSectionButton"));
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Edit"));
+    ASSERT_TRUE(Choose("MainHub", "m_ProfileSectionButton"));
+    ASSERT_TRUE(Choose("CarouselMainMenu", "Edit"));
     ASSERT_TRUE(HasPanel(Look(), "BoardEditor"));
     ASSERT_TRUE(TapNth("BoardEditor", "Unlock", 1)) << "the iron skin, third in the list, needs one advert";
     WatchAdvert();
@@ -188,13 +136,13 @@ TEST_F(ProfileJourney, ABoughtSkinAndBackgroundDressTheBoard) {
     ASSERT_TRUE(TapNth("BoardEditor", "FilterSection", 1));
     ASSERT_TRUE(TapNth("BoardEditor", "Unlock", 0)) << "the greenhouse, second background, needs one advert";
     WatchAdvert();
-    ASSERT_TRUE(TapWhenShown("BoardEditor", "m_ClaimChangesButton"));
+    ASSERT_TRUE(Choose("BoardEditor", "m_ClaimChangesButton"));
     EXPECT_FALSE(HasPanel(Look(), "BoardEditor"));
     EXPECT_EQ(Pref("current_pipe_skin"), "2");
     EXPECT_EQ(Pref("current_background_skin"), "6");
 
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_GameSectionButton"));
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+    ASSERT_TRUE(Choose("MainHub", "m_GameSectionButton"));
+    ASSERT_TRUE(Choose("CarouselMainMenu", "Play"));
     ASSERT_TRUE(WaitFor([](const nlohmann::json& look) { return !look["board"].is_null(); }, 20));
     Engine::Object* scene = GameScene();
     ASSERT_NE(scene, nullptr);
@@ -205,7 +153,7 @@ TEST_F(ProfileJourney, ABoughtSkinAndBackgroundDressTheBoard) {
     for (const std::string& tube : tubes) {
         EXPECT_EQ(tube, "skins/pipe_iron_straight");
     }
-    driver->Execute("quit");
+    Quit();
 
     Start();
     EXPECT_EQ(Pref("current_pipe_skin"), "2");
@@ -218,8 +166,8 @@ TEST_F(ProfileJourney, ClaimingAnAchievementTierPaysOnce) {
     PlayerStatistics statistics;
     statistics.AddToStatistic(TieredStatistics::LevelCompleted, 51);
     Start({{"player_statistics", PlayerStatisticsExtentions::ToStatisticsDefinitions(statistics).ToJson()}});
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ProfileSectionButton"));
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Trophies"));
+    ASSERT_TRUE(Choose("MainHub", "m_ProfileSectionButton"));
+    ASSERT_TRUE(Choose("CarouselMainMenu", "Trophies"));
     ASSERT_TRUE(HasPanel(Look(), "PlayerProfile"));
     nlohmann::json claim;
     WaitFor(
@@ -230,14 +178,14 @@ TEST_F(ProfileJourney, ClaimingAnAchievementTierPaysOnce) {
         5);
     ASSERT_FALSE(claim.is_null()) << "only the levels row can be claimed";
     for (int tap = 0; tap < 3; ++tap) {
-        driver->Execute("tap " + std::to_string(claim["x"].get<int>()) + " " + std::to_string(claim["y"].get<int>()));
+        Tap(claim);
     }
-    driver->Execute("wait 0.5");
+    Wait(0.5);
     EXPECT_TRUE(FindButton(Look(), "PlayerProfile", "Claim").is_null()) << "the next goal is 100 levels";
     const std::vector<std::string> texts = Texts("PlayerProfile");
     EXPECT_NE(std::find(texts.begin(), texts.end(), "51 / 100"), texts.end()) << ::testing::PrintToString(texts);
     EXPECT_EQ(OrvelApp::Instance().GetInventory().GetCurrencyAmount(ECurrencyType::Vellorite), Engine::BigInt(1));
-    driver->Execute("quit");
+    Quit();
 
     Start();
     EXPECT_EQ(OrvelApp::Instance().GetInventory().GetCurrencyAmount(ECurrencyType::Vellorite), Engine::BigInt(1));
@@ -250,11 +198,11 @@ TEST_F(ProfileJourney, TheRankingsShowTheServedList) {
     server.SetAnswer("/get_highscore.php", 200,
                      R"({"highscores":[{"user":"Мирелда","score":990},{"user":"<b>Zed</b>","score":640},)"
                      R"({"user":"Ola","score":12}]})");
-    std::filesystem::create_directories(profile);
-    std::ofstream(profile / "services.json") << nlohmann::json{{"backendAddress", server.Address()}}.dump();
+    std::filesystem::create_directories(m_Profile);
+    std::ofstream(m_Profile / "services.json") << nlohmann::json{{"backendAddress", server.Address()}}.dump();
     Start();
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ProfileSectionButton"));
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Highscores"));
+    ASSERT_TRUE(Choose("MainHub", "m_ProfileSectionButton"));
+    ASSERT_TRUE(Choose("CarouselMainMenu", "Highscores"));
     ASSERT_TRUE(HasPanel(Look(), "HighscorePanel"));
     ASSERT_TRUE(WaitFor(
         [](const nlohmann::json& look) {
@@ -274,24 +222,24 @@ TEST_F(ProfileJourney, TheRankingsShowTheServedList) {
     const auto requests = server.ReceivedRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().query.find("game_id")->second, "1");
-    ASSERT_TRUE(TapWhenShown("HighscorePanel", "m_CloseButton"));
+    ASSERT_TRUE(Choose("HighscorePanel", "m_CloseButton"));
     EXPECT_FALSE(HasPanel(Look(), "HighscorePanel"));
 }
 
 // A name typed in Cyrillic in the avatar editor shows on the profile page, and again after a restart.
 TEST_F(ProfileJourney, ANameTypedInCyrillicIsKept) {
     Start();
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ProfileSectionButton"));
-    ASSERT_TRUE(TapWhenShown("", "m_EditorAvatarBtn"));
+    ASSERT_TRUE(Choose("MainHub", "m_ProfileSectionButton"));
+    ASSERT_TRUE(Choose("*", "m_EditorAvatarBtn"));
     if (!HasPanel(Look(), "AvatarEditor")) {
         GTEST_SKIP() << "this build has no avatar editor yet";
     }
-    ASSERT_TRUE(TapWhenShown("AvatarEditor", "m_InputUsername"));
-    driver->Execute("type Мирослава");
-    ASSERT_TRUE(TapWhenShown("AvatarEditor", "m_ClaimChangesButton"));
-    driver->Execute("wait 1");
+    ASSERT_TRUE(Choose("AvatarEditor", "m_InputUsername"));
+    Execute("type Мирослава");
+    ASSERT_TRUE(Choose("AvatarEditor", "m_ClaimChangesButton"));
+    Wait(1);
     if (!FindButton(Look(), "SimplePopup", "m_OkButton").is_null()) {
-        TapWhenShown("SimplePopup", "m_OkButton");
+        Choose("SimplePopup", "m_OkButton");
     }
     auto named = [](const nlohmann::json& look) {
         for (const auto& label : look["labels"]) {
@@ -302,10 +250,10 @@ TEST_F(ProfileJourney, ANameTypedInCyrillicIsKept) {
         return false;
     };
     EXPECT_TRUE(WaitFor(named, 5));
-    driver->Execute("quit");
+    Quit();
 
     Start();
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ProfileSectionButton"));
+    ASSERT_TRUE(Choose("MainHub", "m_ProfileSectionButton"));
     EXPECT_TRUE(WaitFor(named, 5));
 }
 

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "journeys/PlayerJourney.h"
+#include "journeys/Journey.h"
 #include "toolkit/time/TimeManagement.h"
 
 namespace Orvel {
 namespace {
 
 constexpr int RETURNING_LEVELS = 130;
-
-bool PanelShown(const nlohmann::json& look, const std::string& panel) {
-    return std::find(look["panels"].begin(), look["panels"].end(), panel) != look["panels"].end();
-}
 
 /// A progress record of the standard game with the levels before `level` won with three stars.
 std::string ProgressBefore(int level) {
@@ -26,47 +22,47 @@ std::string ProgressBefore(int level) {
     return record.dump();
 }
 
-using ReturningPlayerJourney = PlayerJourney;
+using ReturningPlayerJourney = Journey;
 
 // A machine with no network: the first run is never held, but a returning player meets the no-connection panel,
 // whose retry keeps asking while the machine stays offline; once it is online again the game goes on to the hub.
 TEST_F(ReturningPlayerJourney, WithoutANetworkTheSecondStartWaitsOnTheNoConnectionPanelUntilOnline) {
-    Start(true);
-    AcceptConsent();
-    ASSERT_EQ(WaitForState("MainHub"), "MainHub");
+    ASSERT_TRUE(Open({.offline = true}));
+    ASSERT_TRUE(Press("", "Play"));
+    ASSERT_TRUE(WaitForState("MainHub"));
     Quit();
 
-    Start(true);
+    ASSERT_TRUE(Open({.offline = true}));
     ASSERT_FALSE(WaitForButton("NoConnection", "m_TryAgainButton").is_null());
     EXPECT_EQ(Look()["state"], "Intro");
-    EXPECT_TRUE(TapWhenShown("NoConnection", "m_TryAgainButton"));
+    EXPECT_TRUE(Press("NoConnection", "m_TryAgainButton"));
     Wait(1);
     EXPECT_TRUE(FindButton(Look(), "NoConnection", "m_TryAgainButton").is_null()) << "it asks again";
     ASSERT_FALSE(WaitForButton("NoConnection", "m_TryAgainButton").is_null());
-    EXPECT_EQ(WaitForState("MainHub", 2), "Intro") << "still offline";
+    EXPECT_FALSE(WaitForState("MainHub", 2)) << "still offline";
+    EXPECT_EQ(State(), "Intro");
 
     Execute("online");
-    EXPECT_TRUE(TapWhenShown("NoConnection", "m_TryAgainButton"));
-    EXPECT_EQ(WaitForState("MainHub"), "MainHub");
-    EXPECT_FALSE(PanelShown(Look(), "NoConnection"));
+    EXPECT_TRUE(Press("NoConnection", "m_TryAgainButton"));
+    EXPECT_TRUE(WaitForState("MainHub"));
+    EXPECT_FALSE(HasPanel(Look(), "NoConnection"));
     EXPECT_FALSE(WaitForButton("CarouselMainMenu", "Play").is_null());
 }
 
 // A player with every level but the last won: Play opens level 130; winning it spins the wheel due there, then the
 // closing popup tells that every level is done, the label still names level 130, and OK leads to the hub.
 TEST_F(ReturningPlayerJourney, WinningTheLastLevelEndsWithTheClosingPopupAndTheHub) {
-    Start();
-    Execute("pref uprogress " + ProgressBefore(RETURNING_LEVELS));
-    AcceptConsent();
-    ASSERT_EQ(WaitForState("MainHub"), "MainHub");
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+    ASSERT_TRUE(Open({.prepare = {"pref uprogress " + ProgressBefore(RETURNING_LEVELS)}}));
+    ASSERT_TRUE(Press("", "Play"));
+    ASSERT_TRUE(WaitForState("MainHub"));
+    ASSERT_TRUE(Press("CarouselMainMenu", "Play"));
     ASSERT_EQ(ReadyBoard()["level"], RETURNING_LEVELS);
-    TapToSolution();
+    SolveBoard();
     ASSERT_EQ(WaitForLevelEnd(), "SpinningWheel");
-    ASSERT_TRUE(TapWhenShown("SpinningWheel", "m_ClaimStandardRewardButton"));
+    ASSERT_TRUE(Press("SpinningWheel", "m_ClaimStandardRewardButton"));
     ASSERT_FALSE(WaitForButton("GoldRewardPanel", "m_CloseButton").is_null());
     Wait(2);
-    ASSERT_TRUE(TapWhenShown("GoldRewardPanel", "m_CloseButton"));
+    ASSERT_TRUE(Press("GoldRewardPanel", "m_CloseButton"));
 
     const nlohmann::json ok = WaitForButton("SimplePopup", "m_ConfirmButton");
     ASSERT_FALSE(ok.is_null());
@@ -80,9 +76,9 @@ TEST_F(ReturningPlayerJourney, WinningTheLastLevelEndsWithTheClosingPopupAndTheH
         return label["panel"] == "OrvelGamePanel" && label["text"] == std::to_string(RETURNING_LEVELS);
     }));
     Tap(ok);
-    EXPECT_EQ(WaitForState("MainHub"), "MainHub");
+    EXPECT_TRUE(WaitForState("MainHub"));
     EXPECT_FALSE(WaitForButton("CarouselMainMenu", "Play").is_null());
-    EXPECT_FALSE(PanelShown(Look(), "SimplePopup"));
+    EXPECT_FALSE(HasPanel(Look(), "SimplePopup"));
     const nlohmann::json progress = nlohmann::json::parse(Pref("uprogress"));
     EXPECT_EQ(progress["uprogress"].at(0)["level_progress"].at(RETURNING_LEVELS - 1)["stars"], 3);
 }
@@ -97,25 +93,23 @@ TEST_F(ReturningPlayerJourney, TheBackKeyOverTheWonScrollOrTheWheelLeavesPaysAnd
     };
     for (const Case c : {Case{5, "GameOver", 150}, Case{11, "SpinningWheel", 125}}) {
         SCOPED_TRACE(c.level);
-        m_Driver.reset();
-        std::filesystem::remove_all(m_Profile);
-        Start();
-        Execute("pref uprogress " + ProgressBefore(c.level));
-        AcceptConsent();
-        ASSERT_EQ(WaitForState("MainHub"), "MainHub");
-        ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+        ForgetProfile();
+        ASSERT_TRUE(Open({.prepare = {"pref uprogress " + ProgressBefore(c.level)}}));
+        ASSERT_TRUE(Press("", "Play"));
+        ASSERT_TRUE(WaitForState("MainHub"));
+        ASSERT_TRUE(Press("CarouselMainMenu", "Play"));
         ASSERT_EQ(ReadyBoard()["level"], c.level);
-        TapToSolution();
+        SolveBoard();
         ASSERT_EQ(WaitForLevelEnd(), c.panel);
         EXPECT_TRUE(TimeManagement::Get().IsPaused()) << "the end panel holds the time";
         Execute("key back");
-        EXPECT_EQ(WaitForState("MainHub"), "MainHub");
+        EXPECT_TRUE(WaitForState("MainHub"));
         Wait(3);
         const nlohmann::json look = Look();
-        EXPECT_FALSE(PanelShown(look, c.panel));
+        EXPECT_FALSE(HasPanel(look, c.panel));
         EXPECT_EQ(look["gold"], std::to_string(c.gold));
         EXPECT_FALSE(TimeManagement::Get().IsPaused());
-        ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
+        ASSERT_TRUE(Press("CarouselMainMenu", "Play"));
         EXPECT_EQ(ReadyBoard()["level"], c.level + 1) << "the level stays won";
     }
 }

@@ -5,83 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "shell/driver/DriveSession.h"
+#include "journeys/Journey.h"
 
 namespace Orvel {
 namespace {
 
-constexpr std::int64_t ShopsJourneyStartMicros = 1'773'144'000'000'000;
 constexpr std::int64_t MicrosPerSecond = 1'000'000;
 /// Long enough for the placeholder advert, which completes itself after three seconds.
 constexpr double AdvertSeconds = 4;
 
 /// The hub's advert-paid goods, reached by taps through the driver on a profile of their own.
-class ShopsJourney : public ::testing::Test {
+class ShopsJourney : public Journey {
 protected:
-    ShopsJourney() {
-        profile = std::filesystem::path(::testing::TempDir()) /
-                  ("shops_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(profile);
-    }
-    ~ShopsJourney() override {
-        driver.reset();
-        std::filesystem::remove_all(profile);
-    }
-
     /// Runs the game in a region; `laterSeconds` after the first run's start.
     void Start(const std::string& locale, std::int64_t laterSeconds = 0) {
-        driver.reset();
-        SessionOptions options;
-        options.profile = profile;
-        options.headless = true;
-        options.graphics = false;
-        options.audio = false;
-        options.virtualNowMicros = ShopsJourneyStartMicros + laterSeconds * MicrosPerSecond;
-        options.locale = locale;
-        auto session = GameSession::Open(options);
-        ASSERT_NE(session, nullptr);
-        driver = std::make_unique<DriveSession>(std::move(session));
+        ASSERT_TRUE(Open({.locale = locale, .nowMicros = JourneyStart{}.nowMicros + laterSeconds * MicrosPerSecond}));
     }
 
     /// A new player past the hub's tutorial, accepting the consent notice, on the hub's game page.
     void EnterHub(const std::string& locale) {
         Start(locale);
-        driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
-        ASSERT_TRUE(TapWhenShown("", "Play", 20)) << "the consent notice";
-        ASSERT_TRUE(WaitForState("MainHub"));
+        Execute(PAST_TUTORIAL);
+        ASSERT_TRUE(Press("", "Play", 20)) << "the consent notice";
+        ASSERT_TRUE(WaitForState("MainHub", 20));
         Wait(1);
     }
 
-    nlohmann::json Look() { return nlohmann::json::parse(driver->Execute("look")); }
-    void Wait(double seconds) { driver->Execute("wait " + std::to_string(seconds)); }
-    void Tap(const nlohmann::json& button) {
-        driver->Execute("tap " + std::to_string(button["x"].get<int>()) + " " + std::to_string(button["y"].get<int>()));
-    }
-    std::string Pref(const std::string& key) {
-        const auto answer = nlohmann::json::parse(driver->Execute("pref " + key));
-        return answer["value"].is_null() ? "(none)" : answer["value"].get<std::string>();
-    }
-    std::string Gold() { return Look()["gold"]; }
-
-    static std::vector<nlohmann::json> Buttons(const nlohmann::json& look, const std::string& panel,
-                                               const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& button : look["buttons"]) {
-            if (button["panel"] == panel && button["name"] == name) {
-                found.push_back(button);
-            }
-        }
-        return found;
-    }
-    static std::vector<std::string> Labels(const nlohmann::json& look, const std::string& panel) {
-        std::vector<std::string> texts;
-        for (const auto& label : look["labels"]) {
-            if (label["panel"] == panel) {
-                texts.push_back(label["text"]);
-            }
-        }
-        return texts;
-    }
     static bool HasLabelStarting(const nlohmann::json& look, const std::string& panel, const std::string& start) {
         for (const std::string& text : Labels(look, panel)) {
             if (text.rfind(start, 0) == 0) {
@@ -91,26 +40,6 @@ protected:
         return false;
     }
 
-    bool WaitForState(const std::string& state) {
-        for (int step = 0; step < 400; ++step) {
-            if (Look()["state"] == state) {
-                return true;
-            }
-            Wait(0.05);
-        }
-        return false;
-    }
-    bool TapWhenShown(const std::string& panel, const std::string& name, double seconds = 10) {
-        for (double waited = 0; waited <= seconds; waited += 0.1) {
-            const auto found = Buttons(Look(), panel, name);
-            if (!found.empty()) {
-                Tap(found.front());
-                return true;
-            }
-            Wait(0.1);
-        }
-        return false;
-    }
     /// Taps the button, and when it plays an advert lets the advert run to its end.
     void TapPayingButton(const nlohmann::json& button) {
         Tap(button);
@@ -119,33 +48,30 @@ protected:
             Wait(AdvertSeconds);
         }
     }
-
-    std::filesystem::path profile;
-    std::unique_ptr<DriveSession> driver;
 };
 
 // The chest's ladder pays 100, 300 and 500 gold and two hours without adverts, one video a row and each row
 // once; the first claim starts a day's countdown on the chest, after which the ladder starts again at the top.
 TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
     EnterHub("en_US");
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Chest"));
+    ASSERT_TRUE(Press("CarouselMainMenu", "Chest"));
     Wait(1);
     ASSERT_EQ(Pref("index_data_items"), "0") << "the ladder starts at its first row";
-    int gold = std::stoi(Gold());
+    long long gold = Gold();
     for (const int prize : {100, 300, 500, 0}) {
         SCOPED_TRACE(prize);
         if (prize == 0) {
             // Each video brings a few minutes without adverts, and the advert-free row waits them out.
             EXPECT_TRUE(Buttons(Look(), "AdvertisingPanel", "m_ClaimButton").empty());
             EXPECT_EQ(Pref("index_data_items"), "3");
-            driver->Execute("clock 1800");
+            Execute("clock 1800");
             Wait(2);
         }
         const auto claims = Buttons(Look(), "AdvertisingPanel", "m_ClaimButton");
         ASSERT_EQ(claims.size(), 1u) << "one row at a time can be claimed";
         TapPayingButton(claims.front());
         gold += prize;
-        EXPECT_EQ(Gold(), std::to_string(gold));
+        EXPECT_EQ(Gold(), gold);
         Wait(1);
     }
     EXPECT_EQ(Pref("index_data_items"), "4");
@@ -154,30 +80,30 @@ TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
     EXPECT_TRUE(HasLabelStarting(look, "AdvertisingPanel", "2h:")) << "the advert-free row counts its period down";
     EXPECT_NE(Pref("no_ads_status_date_time"), "(none)");
 
-    ASSERT_TRUE(TapWhenShown("AdvertisingPanel", "m_ExitBtn"));
+    ASSERT_TRUE(Press("AdvertisingPanel", "m_ExitBtn"));
     Wait(1.5);
     look = Look();
     EXPECT_TRUE(HasLabelStarting(look, "CarouselMainMenu", "23h:")) << "the chest counts the day down";
     EXPECT_TRUE(HasLabelStarting(look, "CarouselMainMenu", "2h:")) << "the advert-free timer runs";
 
     // A second visit to the spent ladder pays nothing more.
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Chest"));
+    ASSERT_TRUE(Press("CarouselMainMenu", "Chest"));
     Wait(1);
     EXPECT_TRUE(Buttons(Look(), "AdvertisingPanel", "m_ClaimButton").empty());
-    ASSERT_TRUE(TapWhenShown("AdvertisingPanel", "m_ExitBtn"));
+    ASSERT_TRUE(Press("AdvertisingPanel", "m_ExitBtn"));
     Wait(1);
 
-    driver->Execute("clock 86400");
+    Execute("clock 86400");
     Wait(2);
     EXPECT_EQ(Pref("index_data_items"), "0") << "a day after the first claim the ladder starts again";
     look = Look();
     EXPECT_FALSE(HasLabelStarting(look, "CarouselMainMenu", "23h")) << "the chest's countdown has ended";
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Chest"));
+    ASSERT_TRUE(Press("CarouselMainMenu", "Chest"));
     Wait(1);
     const auto claims = Buttons(Look(), "AdvertisingPanel", "m_ClaimButton");
     ASSERT_EQ(claims.size(), 1u);
     TapPayingButton(claims.front());
-    EXPECT_EQ(Gold(), std::to_string(gold + 100));
+    EXPECT_EQ(Gold(), gold + 100);
     EXPECT_EQ(Pref("index_data_items"), "1");
 }
 
@@ -185,17 +111,17 @@ TEST_F(ShopsJourney, AdvertLadderClimbsAndStartsAgainAfterADay) {
 // across a restart; when they are over it can be opened again.
 TEST_F(ShopsJourney, AdvertCaseOpensThenWaitsTwoHours) {
     EnterHub("en_US");
-    const int gold = std::stoi(Gold());
+    const long long gold = Gold();
     const auto cases = Buttons(Look(), "CarouselMainMenu", "Case");
     ASSERT_EQ(cases.size(), 1u);
     TapPayingButton(cases.front());
-    ASSERT_TRUE(TapWhenShown("RewardPanelCaseAdd", "m_CloseButton"));
+    ASSERT_TRUE(Press("RewardPanelCaseAdd", "m_CloseButton"));
     Wait(1.5);
-    EXPECT_EQ(Gold(), std::to_string(gold + 150));
+    EXPECT_EQ(Gold(), gold + 150);
     nlohmann::json look = Look();
     EXPECT_TRUE(Buttons(look, "CarouselMainMenu", "Case").empty()) << "the opened case waits";
     EXPECT_TRUE(HasLabelStarting(look, "CarouselMainMenu", "1h:59m"));
-    driver->Execute("quit");
+    Quit();
 
     Start("en_US", 3600);
     ASSERT_TRUE(WaitForState("MainHub"));
@@ -203,16 +129,16 @@ TEST_F(ShopsJourney, AdvertCaseOpensThenWaitsTwoHours) {
     look = Look();
     EXPECT_TRUE(Buttons(look, "CarouselMainMenu", "Case").empty()) << "still shut an hour later";
     EXPECT_TRUE(HasLabelStarting(look, "CarouselMainMenu", "1h:0m")) << "with its time left";
-    EXPECT_EQ(Gold(), std::to_string(gold + 150)) << "paid once";
+    EXPECT_EQ(Gold(), gold + 150) << "paid once";
 
-    driver->Execute("clock 3700");
+    Execute("clock 3700");
     Wait(2);
     const auto again = Buttons(Look(), "CarouselMainMenu", "Case");
     ASSERT_EQ(again.size(), 1u) << "two hours after the video the case can be opened again";
     TapPayingButton(again.front());
-    ASSERT_TRUE(TapWhenShown("RewardPanelCaseAdd", "m_CloseButton"));
+    ASSERT_TRUE(Press("RewardPanelCaseAdd", "m_CloseButton"));
     Wait(1.5);
-    EXPECT_EQ(Gold(), std::to_string(gold + 300));
+    EXPECT_EQ(Gold(), gold + 300);
 }
 
 // Outside the premium tier the shop is the video shop. Taking its twelve rows one after another, the first two
@@ -220,14 +146,14 @@ TEST_F(ShopsJourney, AdvertCaseOpensThenWaitsTwoHours) {
 // bundles' contents; a restart finds the shop emptied and pays nothing more.
 TEST_F(ShopsJourney, VideoShopEmptiesAndPaysEachGoodOnce) {
     Start("en_IN");
-    driver->Execute("pref hints_amount 0");
-    driver->Execute("pref skips_amount 0");
-    driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
-    ASSERT_TRUE(TapWhenShown("", "Play", 20));
+    Execute("pref hints_amount 0");
+    Execute("pref skips_amount 0");
+    Execute(PAST_TUTORIAL);
+    ASSERT_TRUE(Press("", "Play", 20));
     ASSERT_TRUE(WaitForState("MainHub"));
     Wait(1);
-    const int gold = std::stoi(Gold());
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ShopButton"));
+    const long long gold = Gold();
+    ASSERT_TRUE(Press("MainHub", "m_ShopButton"));
     Wait(1.5);
 
     int rows = 0;
@@ -244,57 +170,57 @@ TEST_F(ShopsJourney, VideoShopEmptiesAndPaysEachGoodOnce) {
         if (!free) {
             Wait(AdvertSeconds);
         }
-        ASSERT_TRUE(TapWhenShown("GoldRewardPanel", "m_CloseButton")) << "row " << rows;
+        ASSERT_TRUE(Press("GoldRewardPanel", "m_CloseButton")) << "row " << rows;
         Wait(1.5);
     }
     EXPECT_EQ(rows, 12);
     constexpr int ShopGold = 50 + 75 + 100 + 150 + 200 + 250 + 300 + 400 + 500 + 600 + 800 + 1000;
     constexpr int MysteryGold = 50 + 200;
-    EXPECT_EQ(Gold(), std::to_string(gold + ShopGold + MysteryGold));
+    EXPECT_EQ(Gold(), gold + ShopGold + MysteryGold);
     EXPECT_EQ(Pref("hints_amount"), "9");
     EXPECT_EQ(Pref("skips_amount"), "4");
     for (const int id : {100, 105, 111, 200, 203, 207, 211}) {
         EXPECT_EQ(Pref("rv_watched_" + std::to_string(id)), "1") << id;
     }
-    driver->Execute("quit");
+    Quit();
 
     Start("en_IN");
     ASSERT_TRUE(WaitForState("MainHub"));
     Wait(1);
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ShopButton"));
+    ASSERT_TRUE(Press("MainHub", "m_ShopButton"));
     Wait(1.5);
     EXPECT_TRUE(Buttons(Look(), "CarouselMainMenu", "Watch").empty()) << "the shop stays empty";
-    EXPECT_EQ(Gold(), std::to_string(gold + ShopGold + MysteryGold));
+    EXPECT_EQ(Gold(), gold + ShopGold + MysteryGold);
 }
 
 // A row whose two goods disagree about being done (a store left half written) starts the whole shop again.
 TEST_F(ShopsJourney, HalfDoneRowStartsTheVideoShopAgain) {
     Start("en_IN");
-    driver->Execute("pref rv_watched_100 1");
-    driver->Execute("pref rv_watched_101 1");
-    driver->Execute(R"(pref achievements {"achievements":[{"achi":4,"date":null,"tier":1}]})");
-    ASSERT_TRUE(TapWhenShown("", "Play", 20));
+    Execute("pref rv_watched_100 1");
+    Execute("pref rv_watched_101 1");
+    Execute(PAST_TUTORIAL);
+    ASSERT_TRUE(Press("", "Play", 20));
     ASSERT_TRUE(WaitForState("MainHub"));
     Wait(1);
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ShopButton"));
+    ASSERT_TRUE(Press("MainHub", "m_ShopButton"));
     Wait(1.5);
     EXPECT_EQ(Pref("rv_watched_100"), "");
     EXPECT_EQ(Pref("rv_watched_101"), "");
     const auto watch = Buttons(Look(), "CarouselMainMenu", "Watch");
     ASSERT_EQ(watch.size(), 1u);
-    const int gold = std::stoi(Gold());
+    const long long gold = Gold();
     Tap(watch.front());
-    ASSERT_TRUE(TapWhenShown("GoldRewardPanel", "m_CloseButton"));
+    ASSERT_TRUE(Press("GoldRewardPanel", "m_CloseButton"));
     Wait(1.5);
-    EXPECT_EQ(Gold(), std::to_string(gold + 50)) << "the first row pays again";
+    EXPECT_EQ(Gold(), gold + 50) << "the first row pays again";
 }
 
 // A premium region's shop page gives the daily gold once and then counts down to the next; the same player in
 // another region finds the video shop in its place.
 TEST_F(ShopsJourney, PremiumRegionGetsTheShopPage) {
     EnterHub("en_US");
-    const int gold = std::stoi(Gold());
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ShopButton"));
+    const long long gold = Gold();
+    ASSERT_TRUE(Press("MainHub", "m_ShopButton"));
     Wait(1.5);
     nlohmann::json look = Look();
     EXPECT_TRUE(Buttons(look, "CarouselMainMenu", "Watch").empty());
@@ -305,16 +231,16 @@ TEST_F(ShopsJourney, PremiumRegionGetsTheShopPage) {
     Wait(0.5);
     Tap(daily);
     Wait(0.5);
-    EXPECT_EQ(Gold(), std::to_string(gold + 100)) << "the daily gold, once";
+    EXPECT_EQ(Gold(), gold + 100) << "the daily gold, once";
     look = Look();
     EXPECT_EQ(Buttons(look, "CarouselMainMenu", "Buy").size(), 1u) << "only the calendar can be pressed";
     EXPECT_TRUE(HasLabelStarting(look, "CarouselMainMenu", "23H 59M"));
-    driver->Execute("quit");
+    Quit();
 
     Start("en_IN");
     ASSERT_TRUE(WaitForState("MainHub"));
     Wait(1);
-    ASSERT_TRUE(TapWhenShown("MainHub", "m_ShopButton"));
+    ASSERT_TRUE(Press("MainHub", "m_ShopButton"));
     Wait(1.5);
     look = Look();
     EXPECT_EQ(Buttons(look, "CarouselMainMenu", "Watch").size(), 1u) << "the video shop's first row";

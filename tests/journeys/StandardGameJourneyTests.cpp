@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "journeys/PlayerJourney.h"
+#include "journeys/Journey.h"
 #include "progression/wheel/WheelOfFortuneSpinner.h"
 #include "screens/rewards/SpinningWheelPanel.h"
 #include "ui/panels/UIManager.h"
@@ -25,7 +25,7 @@ int JourneyStars(int target, int taps) {
     return taps <= target + 1 ? 3 : taps * 2 <= target * 3 ? 2 : 1;
 }
 
-class StandardGameJourney : public PlayerJourney {
+class StandardGameJourney : public Journey {
 protected:
     /// Plays the level on screen to its end: `extra` taps on one tile first, then the solution; the level's end
     /// panel.
@@ -37,9 +37,11 @@ protected:
         const int level = board["level"];
         int taps = hints;
         for (int i = 0; i < extra; ++i) {
+            ReadyBoard();
             taps += TapFirstCell();
         }
-        taps += TapToSolution();
+        ReadyBoard();
+        taps += SolveBoard();
         return Rate(level, board["target"], taps);
     }
 
@@ -53,7 +55,7 @@ protected:
     /// Spins the wheel that is up, after an advert for the bonus spin, and waits for its prize; the slot the wheel
     /// stopped at.
     int SpinTheWheel(const std::string& claim, bool advert) {
-        EXPECT_TRUE(TapWhenShown("SpinningWheel", claim));
+        EXPECT_TRUE(Press("SpinningWheel", claim));
         if (advert) {
             Wait(0.5);
             EXPECT_EQ(Look()["advert"], "rewarded");
@@ -78,10 +80,10 @@ protected:
     void CollectPrize() {
         ASSERT_FALSE(WaitForButton("GoldRewardPanel", "m_CloseButton").is_null());
         Wait(2);
-        EXPECT_TRUE(TapWhenShown("GoldRewardPanel", "m_CloseButton"));
+        EXPECT_TRUE(Press("GoldRewardPanel", "m_CloseButton"));
     }
 
-    void ContinueFromScroll() { EXPECT_TRUE(TapWhenShown("GameOver", "m_ContinueButton")); }
+    void ContinueFromScroll() { EXPECT_TRUE(Press("GameOver", "m_ContinueButton")); }
 
     std::map<int, int> m_Stars;
 };
@@ -90,12 +92,12 @@ protected:
 // doubled reward and both spins of the wheel, through level 16. After a quit the next run finds the stars of every
 // level and the gold exactly as the rules give them.
 TEST_F(StandardGameJourney, TapsThroughSixteenLevelsAndFindsItAllAgainAfterAQuit) {
-    Start();
-    AcceptConsent();
-    ASSERT_EQ(WaitForState("MainHub"), "MainHub");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Press("", "Play"));
+    ASSERT_TRUE(WaitForState("MainHub"));
     ASSERT_EQ(Look()["gold"], std::to_string(JOURNEY_START_GOLD));
-    ASSERT_TRUE(TapWhenShown("CarouselMainMenu", "Play"));
-    ASSERT_EQ(WaitForState("Game"), "Game");
+    ASSERT_TRUE(Press("CarouselMainMenu", "Play"));
+    ASSERT_TRUE(WaitForState("Game"));
     int gold = JOURNEY_START_GOLD;
 
     ASSERT_EQ(PlayLevel(), "GameOver");
@@ -103,36 +105,36 @@ TEST_F(StandardGameJourney, TapsThroughSixteenLevelsAndFindsItAllAgainAfterAQuit
 
     // Level 2 twice: the restart plays it again, and the better rating stays.
     ASSERT_EQ(PlayLevel(), "GameOver");
-    EXPECT_TRUE(TapWhenShown("GameOver", "m_RestartButton"));
+    EXPECT_TRUE(Press("GameOver", "m_RestartButton"));
     ASSERT_EQ(PlayLevel(4), "GameOver");
     ContinueFromScroll();
 
     // Level 3 with the hint a new player has; the hint's turn counts as a tap, and both aids answer again once
     // their short cooldown has run.
     ReadyBoard();
-    ASSERT_TRUE(TapWhenShown("OrvelGamePanel", "m_HintButton"));
+    ASSERT_TRUE(Press("OrvelGamePanel", "m_HintButton"));
     EXPECT_FALSE(WaitForButton("OrvelGamePanel", "m_SkipLevelButton", 3).is_null());
     ASSERT_EQ(PlayLevel(0, 1), "GameOver");
     ContinueFromScroll();
 
     // Level 4 skipped with the skip a new player has: won with no tap.
     ReadyBoard();
-    ASSERT_TRUE(TapWhenShown("OrvelGamePanel", "m_SkipLevelButton"));
+    ASSERT_TRUE(Press("OrvelGamePanel", "m_SkipLevelButton"));
     ASSERT_EQ(Rate(4, 0, 0), "GameOver");
     ContinueFromScroll();
 
     // Level 5: no hint is left, so one is bought for gold and used; the level's gold is doubled by an advert.
     ReadyBoard();
-    ASSERT_TRUE(TapWhenShown("OrvelGamePanel", "m_HintButton"));
-    ASSERT_TRUE(TapWhenShown("NoChargesLeftPanel", "m_GoldButton"));
+    ASSERT_TRUE(Press("OrvelGamePanel", "m_HintButton"));
+    ASSERT_TRUE(Press("NoChargesLeftPanel", "m_GoldButton"));
     gold -= JOURNEY_HINT_PRICE;
-    ASSERT_TRUE(TapWhenShown("ChargesRewardPanel", "m_ClaimButton"));
+    ASSERT_TRUE(Press("ChargesRewardPanel", "m_ClaimButton"));
     Wait(1);
-    ASSERT_TRUE(TapWhenShown("OrvelGamePanel", "m_HintButton"));
+    ASSERT_TRUE(Press("OrvelGamePanel", "m_HintButton"));
     Wait(1);
     ASSERT_EQ(PlayLevel(0, 1), "GameOver");
     gold += JOURNEY_FIFTH_LEVEL_GOLD;
-    ASSERT_TRUE(TapWhenShown("GameOver", "Double"));
+    ASSERT_TRUE(Press("GameOver", "Double"));
     Wait(1);
     ASSERT_EQ(Look()["advert"], "rewarded");
     gold += JOURNEY_FIFTH_LEVEL_GOLD;
@@ -166,13 +168,13 @@ TEST_F(StandardGameJourney, TapsThroughSixteenLevelsAndFindsItAllAgainAfterAQuit
     CollectPrize();
 
     ASSERT_EQ(PlayLevel(), "GameOver");
-    EXPECT_TRUE(TapWhenShown("GameOver", "m_LevelMenuButton"));
-    ASSERT_EQ(WaitForState("MainHub"), "MainHub");
+    EXPECT_TRUE(Press("GameOver", "m_LevelMenuButton"));
+    ASSERT_TRUE(WaitForState("MainHub"));
     EXPECT_EQ(Look()["gold"], std::to_string(gold));
     Quit();
 
-    Start();
-    ASSERT_EQ(WaitForState("MainHub"), "MainHub");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForState("MainHub"));
     EXPECT_FALSE(WaitForButton("CarouselMainMenu", "Play").is_null());
     EXPECT_EQ(Look()["gold"], std::to_string(gold));
     const nlohmann::json progress = nlohmann::json::parse(Pref("uprogress"));

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/data/DataLoader.h"
-#include "journeys/LevelPlayStage.h"
+#include "journeys/Journey.h"
 #include "platform/log/Log.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/core/GameplayCore.h"
@@ -37,17 +34,15 @@ int LockedSections() {
     return locked;
 }
 
+using TutorialJourney = Journey;
+
 // A new player: the hub tutorial shuts the sections and the first level's tutorial talks. Leaving by the back key
 // takes the dialog and the level's flowchart away; a restarted level has one flowchart again; the sections open at
 // levels 3 and 6. After a quit, the next run has the hub tutorial no more: nothing locked, nothing dimmed.
-TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
-    const std::filesystem::path kept =
-        std::filesystem::path(::testing::TempDir()) / ("tutorial_journey_kept_" + std::to_string(getpid()));
-    std::filesystem::remove_all(kept);
+TEST_F(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
     {
-        LevelPlayStage play("tutorial_journey");
-        ASSERT_TRUE(play.EnterGame());
-        play.Wait(0.5);
+        ASSERT_TRUE(EnterGame());
+        Wait(0.5);
         FlowchartsManager& flowcharts = *FlowchartsManager::Instance();
         EXPECT_TRUE(flowcharts.IsFlowchartActive("menu_tutorial_flow"));
         EXPECT_TRUE(flowcharts.IsFlowchartActive("Tutorial_Level1"));
@@ -56,8 +51,8 @@ TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
 
         // The game was entered before the hub had a frame, so the greeting waits for the hub: back there it dims
         // all but the play button; the level's own dialog and flowchart are gone.
-        play.Driver().Key("back");
-        play.Wait(1);
+        Back();
+        Wait(1);
         ASSERT_EQ(TutorialState(), StateNumber(ApplicationStateId::MainHub));
         EXPECT_FALSE(flowcharts.IsFlowchartActive("Tutorial_Level1"));
         EXPECT_TRUE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
@@ -66,57 +61,45 @@ TEST(TutorialJourney, LeavingRestartingAndQuittingLeaveNothingLockedOrDimmed) {
         // one destruction ends.
         OrvelApp::Instance().SetGameStartingData(std::make_shared<OrvelGameData>(EGameMode::Level, 1, 1, 0));
         ApplicationFlowController::Instance()->StateMachine().TransitionTo(StateNumber(ApplicationStateId::Game));
-        play.Wait(3);
+        Wait(3);
         EXPECT_FALSE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
-        ASSERT_TRUE(play.StartStage(EGameMode::Level, 1, 0));
+        ASSERT_TRUE(StartStage(EGameMode::Level, 1, 0));
         EXPECT_TRUE(flowcharts.IsFlowchartActive("Tutorial_Level1"));
         flowcharts.DestroyFlowchart("Tutorial_Level1");
         EXPECT_FALSE(flowcharts.IsFlowchartActive("Tutorial_Level1"));
 
-        ASSERT_TRUE(play.StartStage(EGameMode::Level, 3, 0));
+        ASSERT_TRUE(StartStage(EGameMode::Level, 3, 0));
         EXPECT_EQ(LockedSections(), 2) << "profile, calendar and quests open at level 3";
-        ASSERT_TRUE(play.StartStage(EGameMode::Level, 6, 0));
+        ASSERT_TRUE(StartStage(EGameMode::Level, 6, 0));
         EXPECT_EQ(LockedSections(), 0);
 
-        play.Driver().Key("back");
-        play.Wait(20);
+        Back();
+        Wait(20);
         EXPECT_EQ(TutorialState(), StateNumber(ApplicationStateId::MainHub));
         EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog)) << "the hub's messages put themselves away in turn";
         EXPECT_FALSE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
-        play.Driver().Execute("quit");
-        std::filesystem::copy(play.Session().Options().profile.value(), kept, std::filesystem::copy_options::recursive);
+        Quit();
     }
-    SessionOptions options;
-    options.profile = kept;
-    options.headless = true;
-    options.graphics = false;
-    options.audio = false;
-    options.virtualNowMicros = 1'773'144'000'000'000;
-    options.locale = "en_US";
-    auto session = GameSession::Open(options);
-    ASSERT_NE(session, nullptr);
-    DriveSession driver(std::move(session));
+    ASSERT_TRUE(Open());
     for (int step = 0; step < 200 && (ApplicationFlowController::Instance() == nullptr ||
                                       TutorialState() != StateNumber(ApplicationStateId::MainHub));
          ++step) {
-        driver.Wait(0.1);
+        Wait(0.1);
     }
     ASSERT_EQ(TutorialState(), StateNumber(ApplicationStateId::MainHub));
-    driver.Wait(1);
+    Wait(1);
     EXPECT_FALSE(FlowchartsManager::Instance()->IsFlowchartActive("menu_tutorial_flow"));
     EXPECT_EQ(LockedSections(), 0);
     EXPECT_FALSE(TutorialPanelOpen(PanelID::ShadowTutorialPanel));
     EXPECT_FALSE(TutorialPanelOpen(PanelID::TutorialDialog));
-    driver.Execute("quit");
-    std::filesystem::remove_all(kept);
+    Quit();
 }
 
 // Every flowchart the game registers builds from its template without a fault (unknown commands, fields, values,
 // texts or blocks are reported with their file and line), under the name it is asked by.
-TEST(TutorialJourney, EveryRegisteredFlowchartBuilds) {
-    LevelPlayStage play("tutorial_flowcharts");
-    ASSERT_TRUE(play.EnterGame());
-    Engine::DataLoader& loader = *play.Session().GetRuntime().GetService<Engine::DataLoader>();
+TEST_F(TutorialJourney, EveryRegisteredFlowchartBuilds) {
+    ASSERT_TRUE(EnterGame());
+    Engine::DataLoader& loader = *Driver().Session().GetRuntime().GetService<Engine::DataLoader>();
     FlowchartsManager& flowcharts = *FlowchartsManager::Instance();
     const auto& definitions = flowcharts.GetRegistry().m_Flowcharts;
     EXPECT_EQ(definitions.size(), 11u) << "the hub's and ten levels'";
