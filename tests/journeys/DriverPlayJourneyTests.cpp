@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "journeys/PlayerJourney.h"
+#include "journeys/Journey.h"
 
 namespace Orvel {
 namespace {
 
-class DriverPlayJourney : public PlayerJourney {};
+using DriverPlayJourney = Journey;
 
 // A script jumps from level to level with `play`; each jump leaves the running game for the hub first, so that the
 // game state is entered afresh and the next board comes up ready for taps, in any mode.
 TEST_F(DriverPlayJourney, PlayFromInsideALevelStartsTheNextOne) {
-    Start();
-    AcceptConsent();
-    ASSERT_EQ(WaitForState("MainHub"), "MainHub");
+    ASSERT_TRUE(OpenToHub());
     struct Jump {
         const char* command;
         const char* mode;
