@@ -203,7 +203,7 @@ void DrawListExecutor::Gather(const DrawList& list) {
         if (command.indexCount == 0) {
             continue;
         }
-        Part part{static_cast<std::uint32_t>(c), std::numeric_limits<std::uint32_t>::max(), 0, -1};
+        Part part{static_cast<std::uint32_t>(c), std::numeric_limits<std::uint32_t>::max(), 0, -1, {}};
         float x0 = std::numeric_limits<float>::max(), y0 = x0;
         float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
         for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
@@ -217,6 +217,7 @@ void DrawListExecutor::Gather(const DrawList& list) {
             y1 = std::max(y1, v.y);
         }
         const Rect bounds{x0, y0, x1 - x0, y1 - y0};
+        part.bounds = bounds;
         // Join the latest batch of the same state, unless something drawn since then lies under this part.
         int target = -1;
         const int last = static_cast<int>(m_Batches.size()) - 1;
@@ -225,7 +226,7 @@ void DrawListExecutor::Gather(const DrawList& list) {
                 target = b;
                 break;
             }
-            if (Overlap(m_Batches[b].bounds, bounds)) {
+            if (Overlap(m_Batches[b].bounds, bounds) && BatchCovers(m_Batches[b], bounds)) {
                 break;
             }
         }
@@ -240,6 +241,15 @@ void DrawListExecutor::Gather(const DrawList& list) {
         batch.tail = partIndex;
         batch.bounds = Union(batch.bounds, bounds);
     }
+}
+
+bool DrawListExecutor::BatchCovers(const Batch& batch, const Rect& area) const {
+    for (int p = batch.head; p >= 0; p = m_Parts[p].next) {
+        if (DrawListExecutorDetail::Overlap(m_Parts[p].bounds, area)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DrawListExecutor::Submit(const DrawList& list, Platform::Gpu& gpu) {

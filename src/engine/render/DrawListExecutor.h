@@ -27,6 +27,7 @@ private:
         std::uint32_t firstVertex = 0;
         std::uint32_t lastVertex = 0;
         int next = -1;
+        Rect bounds;
     };
     /// Parts of one state drawn by one call; `bounds` holds them all.
     struct Batch {
@@ -51,6 +52,8 @@ private:
     bool ExecuteMaskRun(const DrawList& list, std::size_t begin, Platform::Gpu& gpu, std::size_t& next);
     bool ReadMaskGroup(const DrawList& list, std::size_t begin, MaskGroup& group) const;
     Rect CommandBounds(const DrawList& list, std::size_t begin, std::size_t end) const;
+    /// Whether one of the batch's parts lies under `area`: the batch's bounds hold the gaps between its parts too.
+    bool BatchCovers(const Batch& batch, const Rect& area) const;
     /// Batches the triangle commands listed in `m_Range`.
     void Gather(const DrawList& list);
     void GatherRange(const DrawList& list, std::size_t begin, std::size_t end);

@@ -30,7 +30,7 @@ struct AtlasGlyph {
 };
 
 struct GlyphAtlasSettings {
-    int pageSize = 1024;
+    int pageSize = 2048;
     int maxPages = 4;
     int padding = 1;
     AtlasFormat format = AtlasFormat::Alpha8;

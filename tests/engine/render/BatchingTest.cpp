@@ -56,6 +56,48 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BatchingTest,
                          ::testing::Values(BatchCase{false, 2}, BatchCase{true, 2 * SPRITES_PER_TEXTURE}),
                          [](const auto& info) { return info.param.stacked ? "Stacked" : "Apart"; });
 
+struct GapCase {
+    const char* name;
+    /// Whether one more red sprite lies on the blue one at the left, after everything else.
+    bool redOnBlue;
+    int drawCalls;
+};
+
+class BatchGapTest : public GlRenderTest, public ::testing::WithParamInterface<GapCase> {};
+
+// A batch's bounds span the gaps between its sprites; what lies in such a gap may still join an earlier batch.
+TEST_P(BatchGapTest, JoinsAnEarlierBatchThroughTheGapsOfOneBetween) {
+    const GapCase& c = GetParam();
+    RenderTexture& target = Scene().AddTarget(64, 64);
+    Scene().AddCamera({32, 32}, 32, BLACK, &target);
+    const Sprite& red = Scene().Solid(RED);
+    const Sprite& blue = Scene().Solid(BLUE);
+    const Vec2 size{4, 4};
+    // Alternating, so that each sprite is a part of its own in the list.
+    Scene().AddSprite(red, {8, 8}, size);
+    Scene().AddSprite(blue, {8, 40}, size);
+    Scene().AddSprite(red, {56, 8}, size);
+    Scene().AddSprite(blue, {56, 40}, size);
+    // In the gap between the blue sprites, clear of them: drawn with the first red ones.
+    Scene().AddSprite(red, {32, 40}, size);
+    // In the gap between the first red sprites: drawn with the blue ones.
+    Scene().AddSprite(blue, {32, 8}, size);
+    if (c.redOnBlue) {
+        Scene().AddSprite(red, {8, 40}, size);
+    }
+    Scene().Frame();
+    EXPECT_EQ(Scene().Renderer().DrawCallCount(), c.drawCalls);
+    EXPECT_EQ(PixelAt(target, 8, 24), c.redOnBlue ? RED : BLUE) << "a sprite drawn later stays on top";
+    EXPECT_EQ(PixelAt(target, 56, 24), BLUE);
+    EXPECT_EQ(PixelAt(target, 32, 24), RED);
+    EXPECT_EQ(PixelAt(target, 32, 56), BLUE);
+    EXPECT_EQ(PixelAt(target, 8, 56), RED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchGapTest,
+                         ::testing::Values(GapCase{"Apart", false, 2}, GapCase{"RedOnBlue", true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// Clips its subtree's area and draws a quad, as an interface would.
 class ClippedQuad final : public Drawable {
 public:
