@@ -4,7 +4,9 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <span>
 #include <sstream>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -48,14 +50,52 @@ void Blit(const Platform::Image& picture, Platform::Image& page, int x, int y, i
     }
 }
 
+/// The sizes of the levels below a picture of this size, down to one pixel.
+std::vector<std::pair<int, int>> MipSizes(int width, int height) {
+    std::vector<std::pair<int, int>> sizes;
+    while (width > 1 || height > 1) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        sizes.emplace_back(width, height);
+    }
+    return sizes;
+}
+
+Platform::Image HalfLevel(const Platform::Image& above, int width, int height) {
+    Platform::Image level;
+    level.width = width;
+    level.height = height;
+    level.pixels.resize(ByteCount(width, height));
+    const std::size_t aboveRow = static_cast<std::size_t>(above.width) * BYTES_PER_PIXEL;
+    for (int y = 0; y < height; ++y) {
+        const int y0 = std::min(2 * y, above.height - 1);
+        const int y1 = std::min(2 * y + 1, above.height - 1);
+        const std::uint8_t* row0 = above.pixels.data() + static_cast<std::size_t>(y0) * aboveRow;
+        const std::uint8_t* row1 = above.pixels.data() + static_cast<std::size_t>(y1) * aboveRow;
+        std::uint8_t* out = level.pixels.data() + static_cast<std::size_t>(y) * width * BYTES_PER_PIXEL;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t x0 = static_cast<std::size_t>(std::min(2 * x, above.width - 1)) * BYTES_PER_PIXEL;
+            const std::size_t x1 = static_cast<std::size_t>(std::min(2 * x + 1, above.width - 1)) * BYTES_PER_PIXEL;
+            // Above a level one pixel high or wide, its one row or column counts twice.
+            for (std::size_t c = 0; c < BYTES_PER_PIXEL; ++c) {
+                const int sum = row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return level;
+}
+
 /// Writes through a temporary file renamed into place, so that a reader never sees half a file.
-bool WriteWhole(const std::filesystem::path& file, const char* data, std::size_t size) {
+bool WriteWhole(const std::filesystem::path& file, const std::vector<std::span<const std::uint8_t>>& parts) {
     std::random_device entropy;
     const std::filesystem::path temporary = file.string() + "." + std::to_string(entropy()) + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(data, static_cast<std::streamsize>(size))) {
-            return false;
+        for (const auto part : parts) {
+            if (!out.write(reinterpret_cast<const char*>(part.data()), static_cast<std::streamsize>(part.size()))) {
+                return false;
+            }
         }
     }
     std::error_code error;
@@ -87,47 +127,77 @@ std::vector<Platform::Image> ComposeAtlasPages(const AtlasLayout& layout, const 
     return pages;
 }
 
+std::vector<Platform::Image> MakeMipLevels(const Platform::Image& premultiplied) {
+    std::vector<Platform::Image> levels;
+    const Platform::Image* above = &premultiplied;
+    for (const auto& [width, height] : AtlasPagesDetail::MipSizes(premultiplied.width, premultiplied.height)) {
+        levels.push_back(AtlasPagesDetail::HalfLevel(*above, width, height));
+        above = &levels.back();
+    }
+    return levels;
+}
+
 std::filesystem::path AtlasPageCache::PageFile(std::size_t index) const {
     return m_Folder / ("page" + std::to_string(index) + ".rgba");
 }
 
-std::optional<std::vector<Platform::Image>> AtlasPageCache::Read(const std::string& key,
-                                                                 const AtlasLayout& layout) const {
+std::optional<std::vector<SpriteAtlasPage>> AtlasPageCache::Read(const std::string& key, const AtlasLayout& layout,
+                                                                 bool mipmaps) const {
     std::ifstream keyIn(m_Folder / AtlasPagesDetail::KEY_FILE, std::ios::binary);
     std::ostringstream stored;
     stored << keyIn.rdbuf();
     if (!keyIn || stored.str() != key) {
         return std::nullopt;
     }
-    std::vector<Platform::Image> pages(layout.pages.size());
+    std::vector<SpriteAtlasPage> pages(layout.pages.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        Platform::Image& page = pages[p];
-        page.width = layout.pages[p].width;
-        page.height = layout.pages[p].height;
-        const std::size_t bytes = AtlasPagesDetail::ByteCount(page.width, page.height);
+        // The page's file holds the page and then each of its levels, rows from the top.
+        std::vector<Platform::Image*> images{&pages[p].pixels};
+        pages[p].pixels.width = layout.pages[p].width;
+        pages[p].pixels.height = layout.pages[p].height;
+        if (mipmaps) {
+            const auto sizes = AtlasPagesDetail::MipSizes(layout.pages[p].width, layout.pages[p].height);
+            pages[p].mipLevels.resize(sizes.size());
+            for (std::size_t i = 0; i < sizes.size(); ++i) {
+                pages[p].mipLevels[i].width = sizes[i].first;
+                pages[p].mipLevels[i].height = sizes[i].second;
+                images.push_back(&pages[p].mipLevels[i]);
+            }
+        }
+        std::size_t bytes = 0;
+        for (const Platform::Image* image : images) {
+            bytes += AtlasPagesDetail::ByteCount(image->width, image->height);
+        }
         std::error_code error;
         if (std::filesystem::file_size(PageFile(p), error) != bytes || error) {
             return std::nullopt;
         }
-        page.pixels.resize(bytes);
         std::ifstream in(PageFile(p), std::ios::binary);
-        if (!in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(bytes))) {
-            return std::nullopt;
+        for (Platform::Image* image : images) {
+            image->pixels.resize(AtlasPagesDetail::ByteCount(image->width, image->height));
+            if (!in.read(reinterpret_cast<char*>(image->pixels.data()),
+                         static_cast<std::streamsize>(image->pixels.size()))) {
+                return std::nullopt;
+            }
         }
     }
     return pages;
 }
 
-void AtlasPageCache::Write(const std::string& key, const std::vector<Platform::Image>& pages) const {
+void AtlasPageCache::Write(const std::string& key, const std::vector<SpriteAtlasPage>& pages) const {
     std::error_code error;
     std::filesystem::create_directories(m_Folder, error);
     bool ok = !error;
     for (std::size_t p = 0; p < pages.size() && ok; ++p) {
-        ok = AtlasPagesDetail::WriteWhole(PageFile(p), reinterpret_cast<const char*>(pages[p].pixels.data()),
-                                          pages[p].pixels.size());
+        std::vector<std::span<const std::uint8_t>> parts{pages[p].pixels.pixels};
+        for (const Platform::Image& level : pages[p].mipLevels) {
+            parts.emplace_back(level.pixels);
+        }
+        ok = AtlasPagesDetail::WriteWhole(PageFile(p), parts);
     }
     // The key goes last: until it names these pages, readers miss.
-    ok = ok && AtlasPagesDetail::WriteWhole(m_Folder / AtlasPagesDetail::KEY_FILE, key.data(), key.size());
+    const std::span<const std::uint8_t> keyBytes(reinterpret_cast<const std::uint8_t*>(key.data()), key.size());
+    ok = ok && AtlasPagesDetail::WriteWhole(m_Folder / AtlasPagesDetail::KEY_FILE, {keyBytes});
     if (!ok) {
         Log::Warning("Cannot keep the sprite atlas in {}", m_Folder.string());
     }

@@ -43,6 +43,7 @@ public:
     // Run-time textures (premultiplied RGBA8 rows from the top)
     TextureRef CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool mipmaps) override;
     TextureRef CreateTexture(Platform::Image&& premultiplied, bool mipmaps) override;
+    TextureRef CreateTexture(Platform::Image&& premultiplied, std::vector<Platform::Image>&& mipLevels) override;
     void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override;
     void DestroyTexture(const TextureRef& texture) override;

@@ -51,6 +51,14 @@ TextureRef Renderer::CreateTexture(Platform::Image&& premultiplied, bool mipmaps
     return handle ? TextureRef{handle.id, premultiplied.width, premultiplied.height} : TextureRef{};
 }
 
+TextureRef Renderer::CreateTexture(Platform::Image&& premultiplied, std::vector<Platform::Image>&& mipLevels) {
+    Platform::TextureOptions options;
+    options.mipmaps = true;
+    options.mipLevels = mipLevels;
+    const Platform::TextureHandle handle = m_Gpu.CreateTexture(premultiplied, options);
+    return handle ? TextureRef{handle.id, premultiplied.width, premultiplied.height} : TextureRef{};
+}
+
 void Renderer::UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                              std::span<const std::uint8_t> rgba) {
     if (const auto image = RendererResourceDetail::MakeImage(width, height, rgba)) {

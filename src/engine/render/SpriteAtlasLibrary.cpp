@@ -18,7 +18,7 @@ namespace Engine {
 namespace SpriteAtlasDetail {
 
 constexpr int BORDER_SIDES = 4;
-constexpr int CACHE_VERSION = 3;
+constexpr int CACHE_VERSION = 4;
 
 } // namespace SpriteAtlasDetail
 
@@ -101,7 +101,8 @@ std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
     const AtlasPackSettings& packing = m_Settings.packing;
     std::ostringstream key;
     key << "atlas " << SpriteAtlasDetail::CACHE_VERSION << " extrude " << packing.extrude << " padding "
-        << packing.padding << " step " << packing.heightStep << " large " << packing.largeSide << " pages";
+        << packing.padding << " step " << packing.heightStep << " large " << packing.largeSide << " mipmaps "
+        << m_Settings.mipmaps << " pages";
     for (const int side : packing.pageSizes) {
         key << ' ' << side;
     }
@@ -116,7 +117,7 @@ std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
     return key.str();
 }
 
-std::vector<Platform::Image> SpriteAtlasLibrary::MakePages(const std::vector<Source>& sources,
+std::vector<SpriteAtlasPage> SpriteAtlasLibrary::MakePages(const std::vector<Source>& sources,
                                                            const std::vector<AtlasItemSize>& sizes,
                                                            const AtlasLayout& layout, bool& ok) const {
     std::optional<AtlasPageCache> cache;
@@ -124,7 +125,7 @@ std::vector<Platform::Image> SpriteAtlasLibrary::MakePages(const std::vector<Sou
     if (!m_Settings.cacheFolder.empty()) {
         cache.emplace(m_Settings.cacheFolder);
         key = CacheKey(sources, sizes);
-        if (auto pages = cache->Read(key, layout)) {
+        if (auto pages = cache->Read(key, layout, m_Settings.mipmaps)) {
             return std::move(*pages);
         }
     }
@@ -144,7 +145,16 @@ std::vector<Platform::Image> SpriteAtlasLibrary::MakePages(const std::vector<Sou
         Platform::PremultiplyAlpha(*picture);
         pictures[i] = std::move(*picture);
     }
-    std::vector<Platform::Image> pages = ComposeAtlasPages(layout, pictures, m_Settings.packing.extrude);
+    std::vector<Platform::Image> composed = ComposeAtlasPages(layout, pictures, m_Settings.packing.extrude);
+    pictures.clear();
+    // The levels are made here once and kept with the pages, so that a start need not make them on the GPU.
+    std::vector<SpriteAtlasPage> pages(composed.size());
+    for (std::size_t p = 0; p < composed.size(); ++p) {
+        if (m_Settings.mipmaps) {
+            pages[p].mipLevels = MakeMipLevels(composed[p]);
+        }
+        pages[p].pixels = std::move(composed[p]);
+    }
     if (cache && allRead) {
         cache->Write(key, pages);
     }
@@ -170,14 +180,23 @@ bool SpriteAtlasLibrary::Load(const AssetPaths& paths, TextureStore& store) {
         sources.push_back(std::move(source));
     }
     const AtlasLayout layout = PackAtlas(sizes, m_Settings.packing);
-    std::vector<Platform::Image> pages;
+    std::vector<SpriteAtlasPage> pages;
     if (m_Settings.pixels) {
         pages = MakePages(sources, sizes, layout, ok);
     }
     for (std::size_t p = 0; p < layout.pages.size(); ++p) {
         const AtlasPageSize size = layout.pages[p];
-        m_Pages.push_back(m_Settings.pixels ? store.CreateTexture(std::move(pages[p]), m_Settings.mipmaps)
-                                            : store.CreateTexture(size.width, size.height, {}, m_Settings.mipmaps));
+        if (!m_Settings.pixels) {
+            m_Pages.push_back(store.CreateTexture(size.width, size.height, {}, m_Settings.mipmaps));
+        } else if (m_Settings.mipmaps) {
+            m_Pages.push_back(store.CreateTexture(std::move(pages[p].pixels), std::move(pages[p].mipLevels)));
+        } else {
+            m_Pages.push_back(store.CreateTexture(std::move(pages[p].pixels), false));
+        }
+        if (m_Settings.pixels) {
+            // The GPU holds its own copy: the page's memory goes as soon as it is uploaded.
+            pages[p] = {};
+        }
     }
 
     for (std::size_t i = 0; i < sources.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "engine/data/AssetPaths.h"
 #include "engine/render/AtlasPacker.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureStore.h"
 #include "platform/image/Image.h"
@@ -65,7 +66,7 @@ private:
     /// The packing group of a sprite: the index of its first group, or after them all.
     int GroupOf(std::string_view name) const;
     /// The composed pages: from the cache, or decoded (and then cached). Clears `ok` when a picture cannot be read.
-    std::vector<Platform::Image> MakePages(const std::vector<Source>& sources, const std::vector<AtlasItemSize>& sizes,
+    std::vector<SpriteAtlasPage> MakePages(const std::vector<Source>& sources, const std::vector<AtlasItemSize>& sizes,
                                            const AtlasLayout& layout, bool& ok) const;
 
     SpriteAtlasSettings m_Settings;

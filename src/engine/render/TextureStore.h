@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "platform/image/Image.h"
@@ -17,6 +18,12 @@ public:
     /// The same from a whole picture that the store may take over (an atlas page need not be copied).
     virtual TextureRef CreateTexture(Platform::Image&& premultiplied, bool mipmaps) {
         return CreateTexture(premultiplied.width, premultiplied.height, premultiplied.pixels, mipmaps);
+    }
+    /// A mipmapped picture with its levels below made beforehand (see MakeMipLevels); a store that cannot take
+    /// them makes its own.
+    virtual TextureRef CreateTexture(Platform::Image&& premultiplied, std::vector<Platform::Image>&& mipLevels) {
+        mipLevels.clear();
+        return CreateTexture(std::move(premultiplied), true);
     }
     /// Replaces a rectangle of a texture (x, y from the top left).
     virtual void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,

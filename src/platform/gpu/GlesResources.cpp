@@ -37,7 +37,14 @@ TextureHandle GlesGpu::CreateTexture(const Image& premultiplied, const TextureOp
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.pixels.data());
     GlesResourceDetail::SetSampling(options.mipmaps, options.repeat);
-    if (options.mipmaps) {
+    if (options.mipmaps && !options.mipLevels.empty()) {
+        for (std::size_t i = 0; i < options.mipLevels.size(); ++i) {
+            const Image& level = options.mipLevels[i];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.pixels.data());
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(options.mipLevels.size()));
+    } else if (options.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     m_Textures[name] = {{premultiplied.width, premultiplied.height}, options.mipmaps};

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/image/Image.h"
+
 namespace Platform {
 
 /// Names a texture on the GPU; the empty one draws plain white.
@@ -47,6 +49,9 @@ static_assert(sizeof(Vertex) == 20, "vertices are uploaded as they lie in memory
 
 struct TextureOptions {
     bool mipmaps = false;
+    /// With mipmaps, the levels below the picture made beforehand, each half the size of the one above down to one
+    /// pixel; they are uploaded as they are instead of being made on the GPU. Empty makes them there.
+    std::span<const Image> mipLevels;
     /// Wrap instead of clamping at the edges, for tiled fills.
     bool repeat = false;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/render/AtlasPacker.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/SpriteAtlasLibrary.h"
 #include "engine/support/RenderTesting.h"
 #include "platform/TestFolder.h"
@@ -19,12 +20,18 @@ public:
         int height = 0;
         std::vector<std::uint8_t> pixels;
         bool mipmaps = false;
+        std::vector<Platform::Image> mipLevels;
     };
 
     using TextureStore::CreateTexture;
     TextureRef CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool mipmaps) override {
         pages.push_back({width, height, {rgba.begin(), rgba.end()}, mipmaps});
         return {static_cast<std::uint32_t>(pages.size()), width, height};
+    }
+    TextureRef CreateTexture(Platform::Image&& premultiplied, std::vector<Platform::Image>&& mipLevels) override {
+        const TextureRef made = CreateTexture(premultiplied.width, premultiplied.height, premultiplied.pixels, true);
+        pages.back().mipLevels = std::move(mipLevels);
+        return made;
     }
     void UpdateTexture(const TextureRef&, int, int, int, int, std::span<const std::uint8_t>) override {}
     void DestroyTexture(const TextureRef&) override { ++destroyed; }
@@ -166,11 +173,55 @@ TEST(SpriteAtlasLibrary, KeepsComposedPagesUntilAPictureChanges) {
     RecordingTextureStore second;
     EXPECT_EQ(centre(second), RenderTesting::RED);
     EXPECT_EQ(second.pages[0].pixels, first.pages[0].pixels) << "read back as composed";
+    ASSERT_FALSE(first.pages[0].mipLevels.empty()) << "the levels are made with the page";
+    ASSERT_EQ(second.pages[0].mipLevels.size(), first.pages[0].mipLevels.size());
+    for (std::size_t i = 0; i < first.pages[0].mipLevels.size(); ++i) {
+        EXPECT_EQ(second.pages[0].mipLevels[i].pixels, first.pages[0].mipLevels[i].pixels) << "level " << i + 1;
+    }
+    settings.mipmaps = false;
+    RecordingTextureStore flat;
+    EXPECT_EQ(centre(flat), RenderTesting::RED);
+    EXPECT_FALSE(flat.pages[0].mipmaps);
+    EXPECT_TRUE(flat.pages[0].mipLevels.empty()) << "pages kept with levels do not serve a library without";
+    settings.mipmaps = true;
 
     WritePng(picture, Platform::Image::Filled(3, 3, RenderTesting::BLUE));
     std::filesystem::last_write_time(picture, std::filesystem::last_write_time(picture) + std::chrono::seconds(2));
     RecordingTextureStore third;
     EXPECT_EQ(centre(third), RenderTesting::BLUE) << "a changed picture is decoded again";
+}
+
+TEST(AtlasMipLevels, HalveDownToOnePixelAveragingEachTwoByTwo) {
+    // Channel values tell the pixels apart: red is the column, green the row, alpha a checker of 0 and 255.
+    Platform::Image picture = Platform::Image::Filled(5, 3, {});
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.Set(x, y,
+                        {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(100 * y), 7,
+                         static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 0)});
+        }
+    }
+    const std::vector<Platform::Image> levels = MakeMipLevels(picture);
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[0].width, 2);
+    EXPECT_EQ(levels[0].height, 1);
+    EXPECT_EQ(levels[1].width, 1);
+    EXPECT_EQ(levels[1].height, 1);
+    struct Case {
+        int level;
+        int x;
+        Platform::Rgba8 expected;
+    };
+    const Case cases[] = {
+        {0, 0, {20, 50, 7, 128}},  // columns 0-1, rows 0-1; 127.5 rounds up
+        {0, 1, {100, 50, 7, 128}}, // columns 2-3: the fifth column and third row fall off
+        {1, 0, {60, 50, 7, 128}},  // one row above: it counts twice
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(levels[static_cast<std::size_t>(c.level)].At(c.x, 0), c.expected) << c.level << ' ' << c.x;
+    }
+    EXPECT_EQ(MakeMipLevels(Platform::Image::Filled(1, 1, RenderTesting::RED)).size(), 0U);
+    EXPECT_EQ(MakeMipLevels(Platform::Image::Filled(4096, 1, RenderTesting::RED)).size(), 12U);
 }
 
 TEST(SpriteAtlasLibrary, LoadsTheGameSpritesApartWithTheirBorders) {
