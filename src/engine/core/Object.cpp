@@ -11,6 +11,7 @@ Object::Object(Runtime& runtime, std::string name) : m_Runtime(&runtime), m_Name
 }
 
 Object::~Object() {
+    SceneShape::Changed();
     m_Children.clear();
     m_Components.clear();
 }
@@ -58,6 +59,7 @@ bool Object::IsDescendantOf(const Object& other) const {
 }
 
 std::unique_ptr<Object> Object::DetachFromParent() {
+    SceneShape::Changed();
     auto& siblings = m_Parent != nullptr ? m_Parent->m_Children : m_Scene->m_Roots;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
@@ -67,6 +69,7 @@ std::unique_ptr<Object> Object::DetachFromParent() {
 }
 
 void Object::InsertUnder(Object* parent, std::unique_ptr<Object> self) {
+    SceneShape::Changed();
     m_Parent = parent;
     if (parent != nullptr) {
         SetSceneRecursive(parent->m_Scene);
@@ -128,6 +131,7 @@ void Object::SetSiblingIndex(int index) {
     if (current < 0 || current == index) {
         return;
     }
+    SceneShape::Changed();
     std::unique_ptr<Object> self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
@@ -153,6 +157,7 @@ void Object::PropagateActive(bool parentActive) {
     if (now == m_ActiveInHierarchy) {
         return;
     }
+    SceneShape::Changed();
     m_ActiveInHierarchy = now;
     if (!m_Wiring) {
         if (now) {
@@ -205,6 +210,7 @@ void Object::FinishWiring() {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
+    SceneShape::Changed();
     component->m_Object = this;
     Component& ref = *component;
     m_Components.push_back(std::move(component));
@@ -224,6 +230,7 @@ void Object::DestroyComponent(Component& component) {
         return;
     }
     component.m_Destroyed = true;
+    SceneShape::Changed();
     m_Runtime->QueueDestroy(component);
 }
 
@@ -233,6 +240,7 @@ void Object::Destroy() {
     }
     m_Runtime->QueueDestroy(*this);
     m_Destroying = true;
+    SceneShape::Changed();
 }
 
 void Object::DontDestroyOnLoad() {
@@ -245,11 +253,13 @@ void Object::DontDestroyOnLoad() {
     }
     std::unique_ptr<Object> self = DetachFromParent();
     SetSceneRecursive(&persistent);
+    SceneShape::Changed();
     persistent.m_Roots.push_back(std::move(self));
 }
 
 void Object::DestroyNow() {
     // Disable hooks for the whole subtree first, then destruction hooks, parents before children.
+    SceneShape::Changed();
     if (m_ActiveInHierarchy) {
         m_ActiveInHierarchy = false;
         RunDeactivationHooks();

@@ -1,5 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <new>
+
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -7,6 +10,74 @@ namespace Engine {
 namespace RoutineTiming {
 constexpr double SECONDS_EPSILON = 1e-6;
 }
+
+namespace RoutineMemory {
+namespace {
+
+constexpr std::size_t ROUTINE_BLOCK_STEP = 64;
+constexpr std::size_t ROUTINE_BLOCK_CLASSES = 32;
+constexpr std::size_t ROUTINE_BLOCKS_KEPT = 64;
+
+/// Kept blocks by size class (multiples of the step). Routines run on the thread of their runtime, so each
+/// thread keeps its own; when the thread ends, its blocks go back and later ones are not kept.
+struct RoutineBlockPool {
+    std::array<std::vector<void*>, ROUTINE_BLOCK_CLASSES> kept;
+    ~RoutineBlockPool();
+};
+
+/// Plain, so that it still reads false after the pool of an ending thread is gone.
+thread_local bool g_RoutineBlocksOpen = true;
+
+RoutineBlockPool::~RoutineBlockPool() {
+    g_RoutineBlocksOpen = false;
+    for (auto& blocks : kept) {
+        for (void* block : blocks) {
+            ::operator delete(block);
+        }
+        blocks.clear();
+    }
+}
+
+thread_local RoutineBlockPool g_RoutineBlocks;
+
+std::size_t RoutineBlockClass(std::size_t size) {
+    return (size + ROUTINE_BLOCK_STEP - 1) / ROUTINE_BLOCK_STEP;
+}
+
+} // namespace
+
+void* Take(std::size_t size) {
+    const std::size_t sizeClass = RoutineBlockClass(size);
+    if (sizeClass >= ROUTINE_BLOCK_CLASSES) {
+        return ::operator new(size);
+    }
+    if (auto& blocks = g_RoutineBlocks.kept[sizeClass]; g_RoutineBlocksOpen && !blocks.empty()) {
+        void* block = blocks.back();
+        blocks.pop_back();
+        return block;
+    }
+    return ::operator new(sizeClass* ROUTINE_BLOCK_STEP);
+}
+
+void Give(void* block, std::size_t size) noexcept {
+    if (block == nullptr) {
+        return;
+    }
+    const std::size_t sizeClass = RoutineBlockClass(size);
+    if (sizeClass < ROUTINE_BLOCK_CLASSES && g_RoutineBlocksOpen) {
+        auto& blocks = g_RoutineBlocks.kept[sizeClass];
+        if (blocks.size() < ROUTINE_BLOCKS_KEPT) {
+            try {
+                blocks.push_back(block);
+                return;
+            } catch (...) {
+            }
+        }
+    }
+    ::operator delete(block);
+}
+
+} // namespace RoutineMemory
 
 RoutineState::~RoutineState() {
     if (m_Coroutine) {

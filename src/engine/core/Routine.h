@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -14,6 +15,13 @@ namespace Engine {
 
 class RoutineState;
 class Component;
+
+/// Memory for routines and their states. Routines start and end all the time (an effect's wait, a fade), so the
+/// blocks of ended ones are kept for the next of the same size instead of going back to the system.
+namespace RoutineMemory {
+void* Take(std::size_t size);
+void Give(void* block, std::size_t size) noexcept;
+} // namespace RoutineMemory
 
 /// What a suspended routine waits for before its next step.
 struct RoutineWait {
@@ -38,6 +46,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        static void* operator new(std::size_t size) { return RoutineMemory::Take(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { RoutineMemory::Give(block, size); }
     };
     using CoroutineHandle = std::coroutine_handle<promise_type>;
 
@@ -72,6 +83,9 @@ private:
 class RoutineState final : public Handleable {
 public:
     ~RoutineState() override;
+
+    static void* operator new(std::size_t size) { return RoutineMemory::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { RoutineMemory::Give(block, size); }
 
     /// True once the routine has ended or was stopped.
     bool IsFinished() const { return m_Stopped || !m_Coroutine || m_Coroutine.done(); }

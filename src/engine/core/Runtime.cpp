@@ -10,6 +10,7 @@ Runtime* g_Current = nullptr;
 }
 
 Runtime::Runtime(std::uint64_t seed) : m_Random(seed), m_Tweens(m_Random) {
+    SceneShape::Changed();
     m_PreviousCurrent = RuntimeState::g_Current;
     RuntimeState::g_Current = this;
     auto persistent = std::make_unique<Scene>(PERSISTENT_SCENE_NAME);
@@ -42,6 +43,7 @@ void Runtime::DestroyAllScenes() {
     for (auto it = m_Scenes.rbegin(); it != m_Scenes.rend(); ++it) {
         (*it)->m_Roots.clear();
     }
+    SceneShape::Changed();
     m_DestroyObjects.clear();
     m_DestroyComponents.clear();
 }
@@ -54,6 +56,7 @@ Scene& Runtime::CreateScene(std::string name) {
     auto scene = std::make_unique<Scene>(std::move(name));
     Scene& ref = *scene;
     m_Scenes.push_back(std::move(scene));
+    SceneShape::Changed();
     if (m_ActiveScene == m_Persistent) {
         m_ActiveScene = &ref;
     }
@@ -133,6 +136,7 @@ std::unique_ptr<Scene> Runtime::TakeScene(Scene& scene) {
     auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     m_Scenes.erase(it);
+    SceneShape::Changed();
     if (m_ActiveScene == &scene) {
         m_ActiveScene = m_Scenes.size() > 1 ? m_Scenes.back().get() : m_Persistent;
     }
@@ -150,6 +154,10 @@ void Runtime::RemoveSystem(System& system) {
 }
 
 void Runtime::CollectComponents() {
+    // The list of a frame stands while nothing in the scenes was added, moved, switched or removed since.
+    if (m_FrameComponentsShape == SceneShape::Version()) {
+        return;
+    }
     m_FrameComponents.clear();
     struct Walker {
         std::vector<Handle<Component>>& out;
@@ -171,6 +179,7 @@ void Runtime::CollectComponents() {
             walker.Visit(scene->Root(i));
         }
     }
+    m_FrameComponentsShape = SceneShape::Version();
 }
 
 void Runtime::RunStartHooks() {
@@ -258,6 +267,7 @@ void Runtime::DestroyPending() {
                 c->OnDestroy();
             }
             std::erase_if(owner.m_Components, [c](const auto& p) { return p.get() == c; });
+            SceneShape::Changed();
         }
         std::vector<Handle<Object>> objects;
         objects.swap(m_DestroyObjects);

@@ -173,6 +173,7 @@ private:
     SceneSource* m_SceneSource = nullptr;
     std::vector<System*> m_Systems;
     std::vector<Handle<Component>> m_FrameComponents;
+    std::uint64_t m_FrameComponentsShape = 0;
     std::vector<Handle<Object>> m_DestroyObjects;
     std::vector<Handle<Component>> m_DestroyComponents;
     std::vector<std::unique_ptr<SceneOperation>> m_SceneOperations;

@@ -1,8 +1,22 @@
 #include "engine/core/Scene.h"
 
 namespace Engine {
+namespace SceneShape {
+namespace {
+std::uint64_t g_SceneShapeVersion = 1;
+}
+
+std::uint64_t Version() {
+    return g_SceneShapeVersion;
+}
+
+void Changed() {
+    ++g_SceneShapeVersion;
+}
+} // namespace SceneShape
 
 Scene::~Scene() {
+    SceneShape::Changed();
     m_Roots.clear();
 }
 

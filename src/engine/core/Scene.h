@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,14 @@
 #include "engine/core/Object.h"
 
 namespace Engine {
+
+/// A count that moves whenever the shape of any scene changes: objects added, moved, reordered, activated,
+/// deactivated or destroyed, components attached or removed, scenes created or dropped. Code that gathers
+/// components by walking the scenes keeps its list while the count stands still.
+namespace SceneShape {
+std::uint64_t Version();
+void Changed();
+} // namespace SceneShape
 
 /// A named set of root objects. Scenes are loaded additively; each owns its objects.
 class Scene final : public Handleable {

@@ -29,6 +29,17 @@ void LayoutFindRootCanvases(const Object& object, bool parentHasRect, std::vecto
     }
 }
 
+void LayoutGatherRootCanvases(const Runtime& runtime, std::vector<Canvas*>& out) {
+    for (std::size_t s = 0; s < runtime.SceneCount(); ++s) {
+        const Scene& scene = runtime.SceneAt(s);
+        for (std::size_t r = 0; r < scene.RootCount(); ++r) {
+            if (const Object& root = scene.Root(r); !root.IsDestroying()) {
+                LayoutFindRootCanvases(root, false, out);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void UiLayoutSystem::LayoutSubtree(Object& object) {
@@ -78,14 +89,11 @@ void UiLayoutSystem::LayoutSubtree(Object& object) {
 }
 
 void UiLayoutSystem::OnLayout() {
-    m_Canvases.clear();
-    for (std::size_t s = 0; s < m_Runtime.SceneCount(); ++s) {
-        const Scene& scene = m_Runtime.SceneAt(s);
-        for (std::size_t r = 0; r < scene.RootCount(); ++r) {
-            if (const Object& root = scene.Root(r); !root.IsDestroying()) {
-                LayoutFindRootCanvases(root, false, m_Canvases);
-            }
-        }
+    // The root canvases change only with the shape of the scenes.
+    if (m_CanvasesShape != SceneShape::Version()) {
+        m_Canvases.clear();
+        LayoutGatherRootCanvases(m_Runtime, m_Canvases);
+        m_CanvasesShape = SceneShape::Version();
     }
     for (Canvas* canvas : m_Canvases) {
         canvas->FitToScreen();

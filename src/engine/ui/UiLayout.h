@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 
@@ -25,6 +28,7 @@ public:
 private:
     Runtime& m_Runtime;
     std::vector<class Canvas*> m_Canvases;
+    std::uint64_t m_CanvasesShape = 0;
 };
 
 } // namespace Engine

@@ -13,9 +13,17 @@ Camera* CameraFor(Runtime& runtime, const Canvas* canvas) {
     if (canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay) {
         return nullptr;
     }
+    // The cameras are gathered again only when the shape of the scenes changed; every runtime starts a new shape,
+    // so a list kept for another one is never taken for this one.
     thread_local std::vector<Camera*> cameras;
-    cameras.clear();
-    runtime.FindComponents(cameras);
+    thread_local const Runtime* camerasRuntime = nullptr;
+    thread_local std::uint64_t camerasShape = 0;
+    if (camerasRuntime != &runtime || camerasShape != SceneShape::Version()) {
+        cameras.clear();
+        runtime.FindComponents(cameras);
+        camerasRuntime = &runtime;
+        camerasShape = SceneShape::Version();
+    }
     Camera* best = nullptr;
     const std::uint32_t uiBit = 1u << static_cast<unsigned>(Drawable::LAYER_UI);
     for (Camera* camera : cameras) {

@@ -14,10 +14,11 @@ void VFXItem::DescribeFields(Engine::Fields& fields) {
 
 void VFXItem::Play() {
     GetObject().SetActive(true);
-    // A pooled effect shows from its start each time: its particles begin anew.
-    std::vector<Engine::ParticleSystem*> systems;
-    GetObject().GetComponentsInChildren(systems);
-    for (Engine::ParticleSystem* system : systems) {
+    // A pooled effect shows from its start each time: its particles begin anew. The list is kept, so that an
+    // effect shown again finds its systems without taking memory.
+    m_Systems.clear();
+    GetObject().GetComponentsInChildren(m_Systems);
+    for (Engine::ParticleSystem* system : m_Systems) {
         system->Clear();
         system->Play();
     }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
 #include "puzzle/effects/EVFXType.h"
+
+namespace Engine {
+class ParticleSystem;
+}
 
 namespace Orvel {
 
@@ -31,6 +37,7 @@ private:
 
     VFXController* m_Owner = nullptr;
     Engine::RoutineHandle m_DelayedReleaseRoutine;
+    std::vector<Engine::ParticleSystem*> m_Systems;
 };
 
 } // namespace Orvel

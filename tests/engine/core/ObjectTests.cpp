@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,68 @@ TEST(Object, PersistentObjectsSurviveSceneUnload) {
     runtime.Step(0.016f);
     EXPECT_TRUE(handle);
     EXPECT_EQ(handle->GetScene(), &runtime.PersistentScene());
+}
+
+/// Updates only, tagged, to read the order in which a frame visits the components.
+class UpdateRecorder : public Component {
+public:
+    UpdateRecorder(std::string& log, char tag) : m_Log(log), m_Tag(tag) {}
+
+protected:
+    void OnUpdate() override { m_Log.push_back(m_Tag); }
+
+private:
+    std::string& m_Log;
+    char m_Tag;
+};
+
+TEST(Object, EachFrameVisitsTheSceneAsItStandsAfterEveryKindOfChange) {
+    // The frame keeps its list of components while nothing changes; each change below must reach the next frame.
+    std::string log;
+    Runtime runtime;
+    Object& a = runtime.CreateObject("A");
+    a.AddComponent<UpdateRecorder>(log, 'a');
+    Object& b = runtime.CreateObject("B");
+    b.AddComponent<UpdateRecorder>(log, 'b');
+    Object& c = runtime.CreateObject("C", &b);
+    c.AddComponent<UpdateRecorder>(log, 'c');
+    Object* d = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* visited;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}, "abc"},
+        {"a component added", [&] { a.AddComponent<UpdateRecorder>(log, 'x'); }, "axbc"},
+        {"an object added",
+         [&] {
+             d = &runtime.CreateObject("D", &a);
+             d->AddComponent<UpdateRecorder>(log, 'd');
+         },
+         "axdbc"},
+        {"siblings reordered", [&] { b.SetAsFirstSibling(); }, "bcaxd"},
+        {"an object moved", [&] { c.SetParent(d); }, "baxdc"},
+        {"an object deactivated", [&] { a.SetActive(false); }, "b"},
+        {"an object activated again", [&] { a.SetActive(true); }, "baxdc"},
+        {"a component removed", [&] { a.DestroyComponent(a.ComponentAt(1)); }, "badc"},
+        {"after its removal", [] {}, "badc"},
+        {"an object destroyed", [&] { d->Destroy(); }, "badc"},
+        {"after its destruction", [] {}, "ba"},
+        {"a scene added",
+         [&] {
+             runtime.CreateObjectIn(runtime.CreateScene("More"), "E", nullptr, false)
+                 .AddComponent<UpdateRecorder>(log, 'e');
+         },
+         "bae"},
+    };
+    runtime.Step(1.0f / 60);
+    for (const Change& change : changes) {
+        change.make();
+        log.clear();
+        runtime.Step(1.0f / 60);
+        EXPECT_EQ(log, change.visited) << change.what;
+    }
 }
 
 } // namespace
