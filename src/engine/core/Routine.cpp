@@ -40,6 +40,13 @@ RoutineBlockPool::~RoutineBlockPool() {
 
 thread_local RoutineBlockPool g_RoutineBlocks;
 
+/// Under the address sanitizer every routine takes fresh memory, so that a routine used after its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ROUTINE_BLOCKS_REUSED = false;
+#else
+constexpr bool ROUTINE_BLOCKS_REUSED = true;
+#endif
+
 std::size_t RoutineBlockClass(std::size_t size) {
     return (size + ROUTINE_BLOCK_STEP - 1) / ROUTINE_BLOCK_STEP;
 }
@@ -48,7 +55,7 @@ std::size_t RoutineBlockClass(std::size_t size) {
 
 void* Take(std::size_t size) {
     const std::size_t sizeClass = RoutineBlockClass(size);
-    if (sizeClass >= ROUTINE_BLOCK_CLASSES) {
+    if (!ROUTINE_BLOCKS_REUSED || sizeClass >= ROUTINE_BLOCK_CLASSES) {
         return ::operator new(size);
     }
     if (auto& blocks = g_RoutineBlocks.kept[sizeClass]; g_RoutineBlocksOpen && !blocks.empty()) {
@@ -64,7 +71,7 @@ void Give(void* block, std::size_t size) noexcept {
         return;
     }
     const std::size_t sizeClass = RoutineBlockClass(size);
-    if (sizeClass < ROUTINE_BLOCK_CLASSES && g_RoutineBlocksOpen) {
+    if (ROUTINE_BLOCKS_REUSED && sizeClass < ROUTINE_BLOCK_CLASSES && g_RoutineBlocksOpen) {
         auto& blocks = g_RoutineBlocks.kept[sizeClass];
         if (blocks.size() < ROUTINE_BLOCKS_KEPT) {
             try {
