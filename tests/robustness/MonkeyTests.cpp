@@ -6,6 +6,8 @@
 
 #include "monkey/Monkey.h"
 #include "shell/app/GameSession.h"
+#include "shell/app/OrvelApp.h"
+#include "shell/core/GameplayCore.h"
 #include "shell/driver/DriveSession.h"
 #include "ui/panels/UIManager.h"
 
@@ -38,7 +40,7 @@ TEST_P(MonkeySeeds, RandomPlayLeavesTheGameWhole) {
     EXPECT_TRUE(report.recovered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, MonkeySeeds, ::testing::Values(11u, 12u, 13u, 14u, 16u, 17u));
+INSTANTIATE_TEST_SUITE_P(Robustness, MonkeySeeds, ::testing::Values(11u, 12u, 13u, 14u, 15u, 16u, 17u));
 
 TEST(MonkeyChecks, FindsNegativeAmountsInStoredValues) {
     struct Case {
@@ -145,6 +147,25 @@ TEST_F(MonkeyRegressions, SettingsThatGoLeaveNoQuestionBehind) {
     m_Driver->Tap(erase["x"].get<float>(), erase["y"].get<float>());
     m_Driver->Wait(2);
     ExpectTheGameGoesOn();
+}
+
+// The hub's way back must not take the game page's play button for the hub while the carousel turns away from the
+// game page: the button passes the screen for a moment, and a tap on it then starts nothing. The carousel is sent to
+// another page and the way back starts at once; it must still reach the hub and win a level.
+TEST_F(MonkeyRegressions, WayBackWaitsForTheCarouselToStop) {
+    PlayerActionsManager& actions = OrvelApp::Instance().GetGlobalGameplayCore().PlayerActionsManager();
+    actions.ForceSetActionUnLock(EPlayerActionType::Quests);
+    actions.ForceSetActionUnLock(EPlayerActionType::Challenges);
+    const std::pair<const char*, const char*> turns[] = {{"MainHub", "m_QuestsSectionButton"},
+                                                         {"MainHub", "m_ChallengeModeButton"}};
+    for (const auto& [panel, name] : turns) {
+        ASSERT_TRUE(MonkeyTools::ReachHubByTaps(*m_Driver)) << name;
+        const nlohmann::json button = FindButton(Look(), panel, name);
+        ASSERT_FALSE(button.is_null()) << name;
+        m_Driver->Tap(button["x"].get<float>(), button["y"].get<float>());
+        EXPECT_TRUE(MonkeyTools::ReachHubByTaps(*m_Driver)) << name << ", stuck on: " << m_Driver->Look();
+        EXPECT_TRUE(MonkeyTools::WinLevelByTaps(*m_Driver)) << name << ", stuck on: " << m_Driver->Look();
+    }
 }
 
 // These random actions choose a level, and the back key comes while its scene still loads; the hub's menu then starts

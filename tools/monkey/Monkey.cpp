@@ -420,15 +420,25 @@ bool ReachHubByTaps(DriveSession& driver) {
     // The phone wakes and finds its network again.
     driver.Execute("resume");
     driver.Execute("online");
+    nlohmann::json lastPlay;
     for (int step = 0; step < MONKEY_RECOVERY_STEPS; ++step) {
         const nlohmann::json look = MonkeyLook(driver);
         if (!look["advert"].is_null()) {
             driver.Wait(1);
             continue;
         }
-        if (look["state"] == "MainHub" && !FindButton(look, "CarouselMainMenu", "Play").is_null()) {
-            return true;
+        // The play button counts once it stands still: while the carousel turns, the game page's button passes the
+        // screen on the way to another page, and its menu no longer listens to it.
+        const nlohmann::json play = FindButton(look, "CarouselMainMenu", "Play");
+        if (look["state"] == "MainHub" && !play.is_null()) {
+            if (play == lastPlay) {
+                return true;
+            }
+            lastPlay = play;
+            driver.Wait(MONKEY_RECOVERY_STEP_SECONDS);
+            continue;
         }
+        lastPlay = nullptr;
         nlohmann::json button = FindButton(look, "", "Play");
         if (look["state"] == "Consent" && !button.is_null()) {
             MonkeyTapButton(driver, button);
@@ -463,6 +473,10 @@ bool WinLevelByTaps(DriveSession& driver) {
         }
         if (const nlohmann::json next = FindButton(look, "TutorialDialog", "m_ContinueButton"); !next.is_null()) {
             MonkeyTapButton(driver, next);
+        } else if (const nlohmann::json again = FindButton(look, "CarouselMainMenu", "Play");
+                   look["state"] == "MainHub" && step % 8 == 7 && !again.is_null()) {
+            // Still on the hub two seconds after the tap: a player taps play once more.
+            MonkeyTapButton(driver, again);
         } else if (look["advert"].is_null() && board.is_object() && board["input"].get<bool>()) {
             for (const auto& cell : board["cells"]) {
                 const int solution = cell["solution"].get<int>();
