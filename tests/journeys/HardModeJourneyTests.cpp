@@ -6,6 +6,7 @@
 #include "journeys/Journey.h"
 #include "puzzle/controllers/OrvelGameController_Hard.h"
 #include "puzzle/pieces/BoardElement_Pipe.h"
+#include "puzzle/praise/MessagePraiseManager.h"
 #include "screens/loading/UICurlingPagePanel.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/tutorials/FlowchartsManager.h"
@@ -187,6 +188,31 @@ TEST_F(HardModeJourney, TheBackKeyAtAnyMomentOfARevealOrAPageTurnLeadsToAWorking
         EXPECT_FALSE(FindButton(Look(), "CarouselMainMenu", "Play").is_null()) << "the hub answers";
     }
     EXPECT_FALSE(FlowchartsManager::Instance()->IsFlowchartActive("Tutorial_Level12"));
+}
+
+// Hard levels one after another, each won board praised by the short cheer, every one ending on the won panel. On
+// the last of them the fluid keeps running round one tube after the win, refilling it again and again: the
+// solution show takes those fills in and still comes to its end.
+TEST_F(HardModeJourney, LevelsInARowEachEndOnTheWonPanel) {
+    ASSERT_TRUE(OpenToHub({.prepare = {PAST_TUTORIAL}}));
+    ZarnTools::SaveManager::Get().SaveBool("payperplay_product_1_is_active", true);
+    Wait(1);
+    ASSERT_EQ(Execute("play Hard 21"), "{}");
+    // No wheel of fortune comes on these levels: each ends on the won panel.
+    for (int level = 21; level <= 24; ++level) {
+        SCOPED_TRACE(testing::Message() << "hard level " << level);
+        OrvelGameController_Hard* hard = HardController();
+        ASSERT_NE(hard, nullptr);
+        MessagePraiseManager* praise = hard->GetMessagePraiseManager();
+        praise->PercentMessageDisplay = MessagePraiseManager::PercentMax;
+        praise->PercentMessageShortenedDisplay = MessagePraiseManager::PercentMax;
+        ASSERT_TRUE(Eventually([&](const nlohmann::json& look) {
+            return look["board"].is_object() && look["board"]["level"] == level && look["board"]["input"].get<bool>();
+        }));
+        SolveBoard();
+        ASSERT_TRUE(WaitForWonPanel()) << Look().dump();
+        ASSERT_TRUE(Press("GameOver", "m_ContinueButton", 0));
+    }
 }
 
 } // namespace

@@ -26,30 +26,43 @@ void OrvelGameController_Hard::StartGameAnimation() {
 }
 
 void OrvelGameController_Hard::CheckVictoryCondition() {
-    if (!GetOrvelGameBoard()->CheckVictoryCondition() || LevelWasFinished) {
+    // A tube that fills while the solution is shown joins the running show: starting it again at every fill would
+    // never let it end on a board whose fluid keeps running round.
+    if (!GetOrvelGameBoard()->CheckVictoryCondition() || LevelWasFinished || IsShowingSolution()) {
         return;
     }
     StopWaitForFill();
     m_WaitForAllOrvelFilled = StartRoutine(WaitForFill());
 }
 
-Engine::Routine OrvelGameController_Hard::WaitForFill() {
+BoardElement_Pipe* OrvelGameController_Hard::NextTubeToShow(const std::set<const BoardElement_Pipe*>& shown) {
+    // The board's lists as they stand now: a tube that fills again meanwhile moves within them.
     if (const OrvelGameBoard::RefillLists* lists = GetOrvelGameBoard()->GetOrvelToRefill()) {
-        // The show works on its own copy: a tube that fills again meanwhile moves within the board's lists.
-        const OrvelGameBoard::RefillLists show = *lists;
-        for (const auto& [fluid, pipes] : show) {
+        for (const auto& [fluid, pipes] : *lists) {
             for (const Engine::Handle<BoardElement_Pipe>& handle : pipes) {
-                if (BoardElement_Pipe* pipe = handle.Get()) {
-                    pipe->PerformRefillFlow();
-                }
-                for (int frames = 0; frames <= maxRefillWaitFrames; ++frames) {
-                    const BoardElement_Pipe* pipe = handle.Get();
-                    if (pipe == nullptr || pipe->Refilled) {
-                        break;
-                    }
-                    co_await Engine::Wait::NextFrame();
+                BoardElement_Pipe* pipe = handle.Get();
+                if (pipe != nullptr && !shown.contains(pipe)) {
+                    return pipe;
                 }
             }
+        }
+    }
+    return nullptr;
+}
+
+Engine::Routine OrvelGameController_Hard::WaitForFill() {
+    // Each tube is shown once, in the order the fluid reached it, those that fill during the show after the rest.
+    std::set<const BoardElement_Pipe*> shown;
+    while (BoardElement_Pipe* next = NextTubeToShow(shown)) {
+        shown.insert(next);
+        const Engine::Handle<BoardElement_Pipe> handle(next);
+        next->PerformRefillFlow();
+        for (int frames = 0; frames <= maxRefillWaitFrames; ++frames) {
+            const BoardElement_Pipe* pipe = handle.Get();
+            if (pipe == nullptr || pipe->Refilled) {
+                break;
+            }
+            co_await Engine::Wait::NextFrame();
         }
     }
     m_WaitForAllOrvelFilled = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "puzzle/controllers/OrvelGameController.h"
@@ -7,6 +9,7 @@
 
 namespace Orvel {
 
+class BoardElement_Pipe;
 class UICurlingPagePanel;
 
 /// The hard mode's controller: the standard levels, played with the fluid hidden while it flows. A won board first
@@ -40,6 +43,8 @@ protected:
 
 private:
     Engine::Routine WaitForFill();
+    /// The first listed tube that the show has not shown yet, or none.
+    BoardElement_Pipe* NextTubeToShow(const std::set<const BoardElement_Pipe*>& shown);
     void TurnPage();
     void StartNextLevelBehindPage();
 
