@@ -88,7 +88,7 @@ std::optional<std::string> MonkeyNegativeIn(const std::string& key, const nlohma
     }
     if (value.is_object()) {
         for (const auto& [name, item] : value.items()) {
-            if (auto found = MonkeyNegativeIn(key, item, path + "/" + name)) {
+            if (auto found = MonkeyNegativeIn(key, item, std::string(path).append("/").append(name))) {
                 return found;
             }
         }
@@ -155,7 +155,7 @@ public:
             Remember(index, action);
             const std::string panels = Check(index);
             if (m_Options.trace) {
-                m_Options.trace(index, action + " -> " + panels);
+                m_Options.trace(index, std::string(action).append(" -> ").append(panels));
             }
             ++m_Report.actions;
         }
@@ -328,7 +328,7 @@ private:
             seen = value;
             const std::string path = NegativeAmountIn(key, value);
             if (!path.empty()) {
-                Fault(index, "negative amount stored under " + key + " at " + path);
+                Fault(index, std::string("negative amount stored under ").append(key).append(" at ").append(path));
             }
         }
         return look["state"].get<std::string>() + " " + look["panels"].dump();
@@ -439,16 +439,18 @@ bool ReachHubByTaps(DriveSession& driver) {
             continue;
         }
         lastPlay = nullptr;
-        nlohmann::json button = FindButton(look, "", "Play");
-        if (look["state"] == "Consent" && !button.is_null()) {
-            MonkeyTapButton(driver, button);
-        } else if (button = FindButton(look, "MainHub", "m_GameSectionButton");
-                   look["state"] == "MainHub" && step % 3 == 0 && !button.is_null()) {
+        nlohmann::json button = look["state"] == "Consent" ? FindButton(look, "", "Play") : nlohmann::json();
+        if (button.is_null() && look["state"] == "MainHub" && step % 3 == 0) {
             // The hub shows another of its pages: its game page has the play button.
-            MonkeyTapButton(driver, button);
-        } else if (button = FindButton(look, "TutorialDialog", "m_ContinueButton"); !button.is_null()) {
-            MonkeyTapButton(driver, button);
-        } else if (button = MonkeyWayOut(look); step % 2 == 1 && !button.is_null()) {
+            button = FindButton(look, "MainHub", "m_GameSectionButton");
+        }
+        if (button.is_null()) {
+            button = FindButton(look, "TutorialDialog", "m_ContinueButton");
+        }
+        if (button.is_null() && step % 2 == 1) {
+            button = MonkeyWayOut(look);
+        }
+        if (!button.is_null()) {
             MonkeyTapButton(driver, button);
         } else {
             driver.Key("back");
