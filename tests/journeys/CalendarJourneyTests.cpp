@@ -86,10 +86,16 @@ protected:
         if (!HasPanel(Look(), "GoldRewardPanel")) {
             return false;
         }
-        // The panel counts the gold up; a tap beside the scroll then takes the player on, the doubling unwatched.
+        // The panel counts the gold up; a tap beside the scroll then takes the player on, the doubling unwatched. The
+        // scroll covers the middle of that screen-wide control, so the look gives a point beside it.
         Wait(4);
         for (int step = 0; step < 10 && HasPanel(Look(), "GoldRewardPanel"); ++step) {
-            Tap(540, 1800);
+            const nlohmann::json anywhere = FindButton(Look(), "GoldRewardPanel", "m_InvisibleCloseButton");
+            EXPECT_TRUE(anywhere.is_object()) << "the screen beside the scroll is listed as a control";
+            if (!anywhere.is_object()) {
+                break;
+            }
+            Tap(anywhere);
             Wait(1);
         }
         EXPECT_FALSE(HasPanel(Look(), "GoldRewardPanel"));

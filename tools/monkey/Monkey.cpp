@@ -115,8 +115,8 @@ nlohmann::json MonkeyLook(DriveSession& driver) {
 /// A button that closes or answers what is on top: the way out that a player looks for when the back key does not
 /// help.
 nlohmann::json MonkeyWayOut(const nlohmann::json& look) {
-    static const std::array<const char*, 9> words = {"Close",    "close", "Back",  "back",   "Exit",
-                                                     "Continue", "Ok",    "Claim", "Collect"};
+    static const std::array<const char*, 10> words = {"Close",    "close", "Back",  "back",    "Exit",
+                                                      "Continue", "Ok",    "Claim", "Collect", "TryAgain"};
     for (auto it = look["buttons"].rbegin(); it != look["buttons"].rend(); ++it) {
         const auto& name = (*it)["name"].get_ref<const std::string&>();
         for (const char* word : words) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -112,6 +113,43 @@ bool OnScreen(const Engine::Runtime& runtime, Engine::Vec2 point) {
     const Engine::Screen& screen = runtime.GetScreen();
     return point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(screen.width) &&
            point.y <= static_cast<float>(screen.height);
+}
+
+/// Where a tap operates a control now: its centre when nothing covers that, else the point nearest to it, of a grid
+/// over its box, that reaches it (a screen-wide "tap anywhere" control behind a scroll is tapped beside the scroll).
+/// None when every point is covered or off the screen.
+std::optional<Engine::Vec2> TapPointOf(const Engine::Runtime& runtime, Engine::EventSystem& events,
+                                       const Engine::Object& object, const Engine::Rect& box) {
+    const auto reaches = [&](Engine::Vec2 point) {
+        if (!OnScreen(runtime, point)) {
+            return false;
+        }
+        const auto hits = events.RaycastAll(point);
+        const Engine::Object* top = hits.empty() ? nullptr : hits.front().object.Get();
+        return top != nullptr && (top == &object || top->IsDescendantOf(object));
+    };
+    const Engine::Vec2 center = box.Center();
+    if (reaches(center)) {
+        return center;
+    }
+    constexpr int STEPS = 4;
+    std::optional<Engine::Vec2> best;
+    float bestDistance = 0;
+    for (int row = 0; row <= STEPS; ++row) {
+        for (int column = 0; column <= STEPS; ++column) {
+            // Points a little inside the box, so that a tap near an edge is not a hair's breadth outside it.
+            const Engine::Vec2 point{box.x + box.width * (0.05f + 0.9f * static_cast<float>(column) / STEPS),
+                                     box.y + box.height * (0.05f + 0.9f * static_cast<float>(row) / STEPS)};
+            const float dx = point.x - center.x;
+            const float dy = point.y - center.y;
+            const float distance = dx * dx + dy * dy;
+            if ((!best || distance < bestDistance) && reaches(point)) {
+                best = point;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
 }
 
 /// The panel that holds an object, and the name by which the panel's code holds it. A panel may hold parts that are
@@ -235,21 +273,19 @@ std::string DriveSession::Look() {
             continue;
         }
         const DriverCommands::ScreenBox box = DriverCommands::BoxOf(runtime, object);
-        const Engine::Vec2 center = box.rect.Center();
-        if (!box.valid || !DriverCommands::OnScreen(runtime, center) || events == nullptr) {
+        if (!box.valid || events == nullptr) {
             continue;
         }
-        const auto hits = events->RaycastAll(center);
-        const Engine::Object* top = hits.empty() ? nullptr : hits.front().object.Get();
-        if (top == nullptr || (top != &object && !top->IsDescendantOf(object))) {
+        const std::optional<Engine::Vec2> point = DriverCommands::TapPointOf(runtime, *events, object, box.rect);
+        if (!point) {
             continue;
         }
         const auto [panel, name] = DriverCommands::PanelAndName(object, *control);
         nlohmann::json button;
         button["panel"] = panel;
         button["name"] = name;
-        button["x"] = std::lround(center.x);
-        button["y"] = std::lround(center.y);
+        button["x"] = std::lround(point->x);
+        button["y"] = std::lround(point->y);
         button["width"] = std::lround(box.rect.width);
         button["height"] = std::lround(box.rect.height);
         buttons.push_back(std::move(button));
