@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "journeys/Journey.h"
 #include "shell/app/OrvelApp.h"
 #include "shell/flow/ApplicationFlowController.h"
@@ -76,6 +78,24 @@ TEST_F(LevelLifeCycleJourney, TheBackKeyLeavesForTheHub) {
     Wait(1);
     EXPECT_EQ(LifeCycleState(), StateNumber(ApplicationStateId::MainHub));
     EXPECT_EQ(ends, 0);
+}
+
+// A section tapped while the screen fades to the level does not stay behind: back on the hub, its play button plays.
+TEST_F(LevelLifeCycleJourney, ASectionTappedDuringTheFadeToALevelLeavesTheHubPlayable) {
+    ASSERT_TRUE(OpenToHub({.prepare = {PAST_TUTORIAL}}));
+    Wait(2);
+    const nlohmann::json look = Look();
+    const nlohmann::json play = FindButton(look, "CarouselMainMenu", "Play");
+    const nlohmann::json quests = FindButton(look, "MainHub", "m_QuestsSectionButton");
+    ASSERT_TRUE(play.is_object() && quests.is_object());
+    Tap(play);
+    Tap(quests);
+    ASSERT_TRUE(WaitForState("Game", 10));
+    Wait(2);
+    Back();
+    ASSERT_TRUE(WaitForState("MainHub", 10));
+    ASSERT_TRUE(Press("CarouselMainMenu", "Play", 10));
+    EXPECT_TRUE(WaitForState("Game", 10)) << "the hub's play button starts a level again";
 }
 
 } // namespace

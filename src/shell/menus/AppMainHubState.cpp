@@ -179,6 +179,7 @@ void AppMainHubState::HandleQuestsSection() {
 
 void AppMainHubState::HandlePlayGame(const std::shared_ptr<AGameData>& gameData) {
     OrvelApp::Instance().SetGameStartingData(std::dynamic_pointer_cast<OrvelGameData>(gameData));
+    m_PlayPressedIn = m_LastEnteredState;
     if (UIManager* ui = UIManager::Instance()) {
         ui->BlackScreenFadeIn([this] { TransitionToGameState(); });
     }
@@ -188,6 +189,7 @@ void AppMainHubState::HandleGameSelected(int gameId) {
     const GameProgressData* record = OrvelApp::Instance().GetGameProgressManager().GetGameProgressData(gameId);
     OrvelApp::Instance().SetGameStartingData(
         std::make_shared<OrvelGameData>(EGameMode::Level, gameId, record != nullptr ? record->Progress : 0, 0));
+    m_PlayPressedIn = m_LastEnteredState;
     if (UIManager* ui = UIManager::Instance()) {
         ui->BlackScreenFadeIn([this] { TransitionToGameState(); });
     }
@@ -202,8 +204,10 @@ void AppMainHubState::TransitionToGameState() {
     if (current != nullptr && current->GetStateId() == StateNumber(ApplicationStateId::Game)) {
         return;
     }
-    // The menu state is left first; the remembered one stays for the next visit.
+    // The menu state is left first; the one in which play was pressed is remembered for the next visit (the hub comes
+    // back on its game page, which a section tapped during the fade would no longer match).
     m_MenuStateMachine->TransitionTo(ZarnTools::FiniteStateMachine::INVALID_STATE);
+    m_LastEnteredState = m_PlayPressedIn;
     application->TransitionTo(ZarnTools::FiniteStateMachine::INVALID_STATE);
     application->TransitionTo(StateNumber(ApplicationStateId::Game));
     analytics.LogApplicationStateEntered(ApplicationStateName(StateNumber(ApplicationStateId::Game)));

@@ -79,6 +79,9 @@ private:
     Engine::Handle<UIMainHubPanel> m_MainHubPanel;
     Engine::Handle<UIBackgroundPanel> m_BackgroundPanel;
     MenuStateId m_LastEnteredState = MenuStateId::MainMenu;
+    /// The menu in which play was pressed: the hub comes back to it, even when another section was tapped while the
+    /// screen faded to the game.
+    MenuStateId m_PlayPressedIn = MenuStateId::MainMenu;
     AnalyticsReporter& analytics;
 };
 
