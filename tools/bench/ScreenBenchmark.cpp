@@ -35,6 +35,10 @@ constexpr int SCREEN_MOST_ROUNDS = 4;
 constexpr int SCREEN_FRAMES_PER_ROUND = 120;
 /// The level's end: the exits fill, the camera moves, the won scroll comes up.
 constexpr int SCREEN_WON_FRAMES = 300;
+/// The most frames until a solved level is won: the hard mode first shows its solution tube by tube.
+constexpr int SCREEN_MOST_FINISH_FRAMES = 1200;
+/// Popups over the hub answered, at most, before a level starts.
+constexpr int SCREEN_MOST_POPUPS = 4;
 
 /// The hub's tabs and the pages they show.
 struct ScreenHubPage {
@@ -191,11 +195,31 @@ void ScreenBenchmark::WalkPanels(const std::vector<std::string>& panels, const s
     }
 }
 
+void ScreenBenchmark::AnswerPopups() {
+    // A popup that the hub shows by itself (the calendar unlocked after the first levels) waits for its answer, as
+    // it would for a player's, before the next level starts; left open, it would lie over the board and take its
+    // taps.
+    for (int popup = 0; popup < SCREEN_MOST_POPUPS; ++popup) {
+        const nlohmann::json look = nlohmann::json::parse(m_Driver.Look());
+        const auto confirm = std::find_if(look["buttons"].begin(), look["buttons"].end(), [](const nlohmann::json& b) {
+            return b["name"] == "m_ConfirmButton" && b["panel"] != "MainHub";
+        });
+        if (confirm == look["buttons"].end()) {
+            return;
+        }
+        const std::string panel = (*confirm)["panel"].get<std::string>();
+        if (!TapButton(panel, "m_ConfirmButton", panel + " is answered")) {
+            return;
+        }
+    }
+}
+
 bool ScreenBenchmark::WalkLevel(EGameMode mode, int level, const std::string& name, bool playToEnd) {
     ApplicationFlowController* flow = ApplicationFlowController::Instance();
     if (flow == nullptr) {
         return false;
     }
+    AnswerPopups();
     // As the hub's play button does: the next game's data, then the game state; the scene loads and the music
     // changes in these frames.
     OrvelApp::Instance().SetGameStartingData(
@@ -246,7 +270,10 @@ bool ScreenBenchmark::WalkLevel(EGameMode mode, int level, const std::string& na
         }
     }
     m_Figures->screens.push_back(std::move(playing));
-    // The exits fill, the level is won and saved, and the won scroll opens.
+    // The exits fill (in the hard mode the solution is shown after), then the level is won and saved, and the won
+    // scroll opens.
+    MomentUntil(
+        name + " fills its exits", [] { return ScreenController()->LevelWasFinished; }, SCREEN_MOST_FINISH_FRAMES);
     Moment(
         name + " is won and saved", [] {}, SCREEN_WON_FRAMES);
     if (!ScreenController()->LevelWasFinished) {

@@ -67,6 +67,8 @@ private:
     bool TapButton(const std::string& panel, const std::string& name, const std::string& moment);
     void WalkHubPages();
     void WalkPanels(const std::vector<std::string>& panels, const std::string& where);
+    /// Answers the popups that the hub shows by themselves, by their confirm buttons.
+    void AnswerPopups();
     bool WalkLevel(EGameMode mode, int level, const std::string& name, bool playToEnd);
     bool BackToHub();
     void Save();

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/LayoutShape.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +23,10 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     m_Enabled = enabled;
+    // A text, a picture or a layout group switched on or off changes what the layout around it reads.
+    if (m_Object != nullptr && m_Object->InLayout()) {
+        LayoutShape::Changed();
+    }
     if (m_Object == nullptr || !m_Object->IsActiveInHierarchy() || !m_Created) {
         return;
     }

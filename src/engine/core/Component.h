@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -38,7 +39,13 @@ public:
     /// The registered type name of this component, as data files write it.
     const std::string& TypeName() const { return m_TypeName; }
 
+    /// What the interface's layout looks for on an object, known without asking each component its type.
+    enum LayoutRole : std::uint8_t { LAYOUT_ROLE_RECT = 1, LAYOUT_ROLE_CANVAS = 2 };
+    std::uint8_t LayoutRoles() const { return m_LayoutRoles; }
+
 protected:
+    /// Set by the constructors of rectangles and canvases.
+    void SetLayoutRoles(std::uint8_t roles) { m_LayoutRoles = roles; }
     /// Creation hook: the object first became active, after every reference of its template was wired.
     virtual void OnCreate() {}
     /// First-frame hook: runs before the first per-frame hook.
@@ -65,6 +72,7 @@ private:
     bool m_EnableHookRan = false;
     bool m_Destroyed = false;
     bool m_DestroyHookRan = false;
+    std::uint8_t m_LayoutRoles = 0;
 };
 
 } // namespace Engine

@@ -8,21 +8,12 @@
 namespace Engine {
 namespace HandleTableState {
 
-struct Table {
-    std::vector<std::uint32_t> generations;
-    std::vector<std::uint32_t> freeSlots;
-    std::size_t live = 0;
-};
-
-Table& Get() {
-    static Table table;
-    return table;
-}
+constinit Table g_HandleTable;
 
 } // namespace HandleTableState
 
 Handleable::Handleable() {
-    auto& table = HandleTableState::Get();
+    auto& table = HandleTableState::g_HandleTable;
     if (!table.freeSlots.empty()) {
         m_Slot = table.freeSlots.back();
         table.freeSlots.pop_back();
@@ -35,19 +26,14 @@ Handleable::Handleable() {
 }
 
 Handleable::~Handleable() {
-    auto& table = HandleTableState::Get();
+    auto& table = HandleTableState::g_HandleTable;
     ++table.generations[m_Slot];
     table.freeSlots.push_back(m_Slot);
     --table.live;
 }
 
-bool HandleTable::IsAlive(std::uint32_t slot, std::uint32_t generation) {
-    const auto& table = HandleTableState::Get();
-    return slot < table.generations.size() && table.generations[slot] == generation;
-}
-
 std::size_t HandleTable::LiveCount() {
-    return HandleTableState::Get().live;
+    return HandleTableState::g_HandleTable.live;
 }
 
 void ReportEmptyHandle(const std::type_info& type) {

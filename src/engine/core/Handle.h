@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -25,8 +26,23 @@ private:
     std::uint32_t m_Generation;
 };
 
+namespace HandleTableState {
+/// The generation of every slot, and the slots free to take again.
+struct Table {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t live = 0;
+};
+/// Made before anything runs, so that handleables built during static initialisation find it. Every handle
+/// reads it whenever it is used, so the read is inline.
+extern Table g_HandleTable;
+} // namespace HandleTableState
+
 namespace HandleTable {
-bool IsAlive(std::uint32_t slot, std::uint32_t generation);
+inline bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
+    const std::vector<std::uint32_t>& generations = HandleTableState::g_HandleTable.generations;
+    return slot < generations.size() && generations[slot] == generation;
+}
 /// Number of live handleable instances, for leak checks in tests.
 std::size_t LiveCount();
 } // namespace HandleTable

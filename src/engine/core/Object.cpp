@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LayoutShape.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -12,6 +13,9 @@ Object::Object(Runtime& runtime, std::string name) : m_Runtime(&runtime), m_Name
 
 Object::~Object() {
     SceneShape::Changed();
+    if (HasRect()) {
+        LayoutShape::Changed();
+    }
     m_Children.clear();
     m_Components.clear();
 }
@@ -58,8 +62,36 @@ bool Object::IsDescendantOf(const Object& other) const {
     return false;
 }
 
+bool Object::SubtreeInLayout() const {
+    if (InLayout()) {
+        return true;
+    }
+    for (const auto& child : m_Children) {
+        if (child->SubtreeInLayout()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Object::LayoutMoved() const {
+    if (SubtreeInLayout()) {
+        LayoutShape::Changed();
+    }
+}
+
+void Object::RefreshLayoutRoles() {
+    m_LayoutRoles = 0;
+    for (const auto& component : m_Components) {
+        if (!component->m_Destroyed) {
+            m_LayoutRoles |= component->m_LayoutRoles;
+        }
+    }
+}
+
 std::unique_ptr<Object> Object::DetachFromParent() {
     SceneShape::Changed();
+    LayoutMoved();
     auto& siblings = m_Parent != nullptr ? m_Parent->m_Children : m_Scene->m_Roots;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
@@ -71,6 +103,7 @@ std::unique_ptr<Object> Object::DetachFromParent() {
 void Object::InsertUnder(Object* parent, std::unique_ptr<Object> self) {
     SceneShape::Changed();
     m_Parent = parent;
+    LayoutMoved();
     if (parent != nullptr) {
         SetSceneRecursive(parent->m_Scene);
         parent->m_Children.push_back(std::move(self));
@@ -132,6 +165,9 @@ void Object::SetSiblingIndex(int index) {
         return;
     }
     SceneShape::Changed();
+    if (InLayout()) {
+        LayoutShape::Changed();
+    }
     std::unique_ptr<Object> self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
@@ -149,6 +185,10 @@ void Object::SetActive(bool active) {
         return;
     }
     m_ActiveSelf = active;
+    // Layout groups pass over children that are inactive of themselves, even below an inactive parent.
+    if (InLayout()) {
+        LayoutShape::Changed();
+    }
     PropagateActive(m_Parent == nullptr || m_Parent->m_ActiveInHierarchy);
 }
 
@@ -158,6 +198,9 @@ void Object::PropagateActive(bool parentActive) {
         return;
     }
     SceneShape::Changed();
+    if (InLayout()) {
+        LayoutShape::Changed();
+    }
     m_ActiveInHierarchy = now;
     if (!m_Wiring) {
         if (now) {
@@ -213,7 +256,11 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     SceneShape::Changed();
     component->m_Object = this;
     Component& ref = *component;
+    m_LayoutRoles |= component->m_LayoutRoles;
     m_Components.push_back(std::move(component));
+    if (ref.m_LayoutRoles != 0 || InLayout()) {
+        LayoutShape::Changed();
+    }
     if (m_ActiveInHierarchy && !m_Wiring) {
         ref.m_Created = true;
         ref.OnCreate();
@@ -229,8 +276,13 @@ void Object::DestroyComponent(Component& component) {
     if (component.m_Destroyed || component.m_Object != this) {
         return;
     }
+    const bool read = InLayout();
     component.m_Destroyed = true;
+    RefreshLayoutRoles();
     SceneShape::Changed();
+    if (read || InLayout()) {
+        LayoutShape::Changed();
+    }
     m_Runtime->QueueDestroy(component);
 }
 
@@ -254,12 +306,16 @@ void Object::DontDestroyOnLoad() {
     std::unique_ptr<Object> self = DetachFromParent();
     SetSceneRecursive(&persistent);
     SceneShape::Changed();
+    LayoutMoved();
     persistent.m_Roots.push_back(std::move(self));
 }
 
 void Object::DestroyNow() {
     // Disable hooks for the whole subtree first, then destruction hooks, parents before children.
     SceneShape::Changed();
+    if (InLayout()) {
+        LayoutShape::Changed();
+    }
     if (m_ActiveInHierarchy) {
         m_ActiveInHierarchy = false;
         RunDeactivationHooks();
@@ -278,6 +334,7 @@ void Object::DestroyNow() {
         }
         c.m_Destroyed = true;
     }
+    m_LayoutRoles = 0;
     for (std::size_t i = 0; i < m_Children.size(); ++i) {
         m_Children[i]->DestroyNow();
     }
@@ -294,6 +351,10 @@ void Object::MarkTransformDirty() {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
+    // The layout places objects with a rectangle: one moved by other code goes back with the next layout.
+    if (HasRect() && (position.x != m_LocalPosition.x || position.y != m_LocalPosition.y)) {
+        LayoutShape::Changed();
+    }
     m_LocalPosition = position;
     m_WorldDirty = false;
     MarkTransformDirty();

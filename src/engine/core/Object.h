@@ -42,6 +42,13 @@ public:
     void SetAsFirstSibling();
     bool IsDescendantOf(const Object& other) const;
 
+    // What the interface's layout reads
+    /// Whether the object has a rectangle, or a canvas, as `GetComponent` would find one.
+    bool HasRect() const { return (m_LayoutRoles & Component::LAYOUT_ROLE_RECT) != 0; }
+    bool HasCanvas() const { return (m_LayoutRoles & Component::LAYOUT_ROLE_CANVAS) != 0; }
+    /// Whether the layout reads the object: it has a rectangle, or its parent has.
+    bool InLayout() const { return HasRect() || (m_Parent != nullptr && m_Parent->HasRect()); }
+
     // Activity
     bool IsActiveSelf() const { return m_ActiveSelf; }
     bool IsActiveInHierarchy() const { return m_ActiveInHierarchy; }
@@ -145,6 +152,12 @@ private:
     std::unique_ptr<Object> DetachFromParent();
     void InsertUnder(Object* parent, std::unique_ptr<Object> self);
     void DestroyNow();
+    /// The roles of the components that are not being destroyed.
+    void RefreshLayoutRoles();
+    /// Whether the object or anything below it is read by the layout.
+    bool SubtreeInLayout() const;
+    /// Tells the layout that the place, order or activity of the object or its subtree changed.
+    void LayoutMoved() const;
 
     Runtime* m_Runtime;
     std::string m_Name;
@@ -163,6 +176,7 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_Destroying = false;
     bool m_Wiring = false;
+    std::uint8_t m_LayoutRoles = 0;
 };
 
 } // namespace Engine

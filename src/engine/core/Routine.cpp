@@ -22,11 +22,19 @@ constexpr std::size_t ROUTINE_BLOCKS_KEPT = 64;
 /// thread keeps its own; when the thread ends, its blocks go back and later ones are not kept.
 struct RoutineBlockPool {
     std::array<std::vector<void*>, ROUTINE_BLOCK_CLASSES> kept;
+    RoutineBlockPool();
     ~RoutineBlockPool();
 };
 
 /// Plain, so that it still reads false after the pool of an ending thread is gone.
 thread_local bool g_RoutineBlocksOpen = true;
+
+/// Room for every block kept, so that a routine ending on a still frame gives its block back without taking memory.
+RoutineBlockPool::RoutineBlockPool() {
+    for (auto& blocks : kept) {
+        blocks.reserve(ROUTINE_BLOCKS_KEPT);
+    }
+}
 
 RoutineBlockPool::~RoutineBlockPool() {
     g_RoutineBlocksOpen = false;

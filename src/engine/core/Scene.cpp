@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/LayoutShape.h"
+
 namespace Engine {
 namespace SceneShape {
 namespace {
@@ -14,6 +16,20 @@ void Changed() {
     ++g_SceneShapeVersion;
 }
 } // namespace SceneShape
+
+namespace LayoutShape {
+namespace {
+std::uint64_t g_LayoutShapeVersion = 1;
+}
+
+std::uint64_t Version() {
+    return g_LayoutShapeVersion;
+}
+
+void Changed() {
+    ++g_LayoutShapeVersion;
+}
+} // namespace LayoutShape
 
 Scene::~Scene() {
     SceneShape::Changed();

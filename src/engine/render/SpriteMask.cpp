@@ -24,6 +24,16 @@ void SpriteMask::DescribeFields(Fields& fields) {
     fields.Optional("Angle", m_Angle);
 }
 
+void SpriteMask::OnCreate() {
+    // A mask often waits disabled and shows now and then (a moment over a board piece): the room its first
+    // showing needs, a sliced sprite's nine quads and what it masks, is taken as it is made.
+    constexpr std::size_t SLICED_QUADS = 9;
+    constexpr std::size_t DRAWABLES_EXPECTED = 8;
+    m_Quads.reserve(SLICED_QUADS);
+    m_Found.reserve(DRAWABLES_EXPECTED);
+    m_Items.reserve(DRAWABLES_EXPECTED);
+}
+
 void SpriteMask::Collect(Object& object, std::uint32_t cullingMask) {
     if (!object.IsActiveInHierarchy()) {
         return;

@@ -23,6 +23,7 @@ public:
     void DescribeFields(Fields& fields) override;
 
     const Sprite* GetSprite() const { return m_Sprite.Get(GetRuntime()); }
+    const std::string& CurrentSpriteName() const { return m_Sprite.Name().value; }
     void SetSprite(std::string_view name) { m_Sprite.Set(name); }
     void SetSprite(const Sprite* sprite) { m_Sprite.Set(sprite); }
     /// The mask's size in world units; zero is the sprite's own.
@@ -39,6 +40,9 @@ public:
     bool EmitShape(DrawList& list);
 
     void Draw(DrawList& list, const DrawContext& context) override;
+
+protected:
+    void OnCreate() override;
 
 private:
     void Collect(Object& object, std::uint32_t cullingMask);

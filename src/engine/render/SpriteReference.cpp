@@ -10,7 +10,8 @@ void SpriteReference::Set(std::string_view name) {
     if (m_Name.value == name && !m_Fixed) {
         return;
     }
-    m_Name.value = std::string(name);
+    // In place, so that a mask that changes its sprite now and then takes no memory once it has held the longest.
+    m_Name.value.assign(name);
     m_Sprite = nullptr;
     m_Reported = false;
     m_Fixed = false;

@@ -33,15 +33,25 @@ std::pair<char, std::size_t> ReadEntity(std::string_view s) {
 
 } // namespace RichTextDetail
 
-RichText::RichText(std::string_view text, TextMode mode) : m_Fingerprint(RichTextDetail::Fingerprint(text, mode)) {
+RichText::RichText(std::string_view text, TextMode mode) {
+    Assign(text, mode);
+}
+
+void RichText::Assign(std::string_view text, TextMode mode) {
+    m_Fingerprint = RichTextDetail::Fingerprint(text, mode);
+    m_Elements.clear();
     m_Elements.reserve(text.size());
+    m_Styles.resize(1);
+    m_Styles.front() = RichStyle{};
+    m_Sprites.clear();
+    m_Open.clear();
+    m_CurrentStyle = 0;
     if (mode == TextMode::Plain) {
         ParsePlain(text);
     } else {
         Parse(text);
     }
     m_Open.clear();
-    m_Open.shrink_to_fit();
 }
 
 std::string RichText::Escape(std::string_view text) {

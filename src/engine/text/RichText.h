@@ -45,6 +45,9 @@ class RichText {
 public:
     RichText() = default;
     explicit RichText(std::string_view text, TextMode mode = TextMode::Markup);
+    /// Reads new text into the lists this one already holds, so that a label whose text changes often (a clock)
+    /// takes no memory once the lists have grown to its longest text.
+    void Assign(std::string_view text, TextMode mode = TextMode::Markup);
 
     /// Makes text safe to put inside markup: it will show exactly as given.
     static std::string Escape(std::string_view text);

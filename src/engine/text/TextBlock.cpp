@@ -8,7 +8,7 @@ void TextBlock::SetText(std::string_view text, TextMode mode) {
     }
     m_Source = text;
     m_Mode = mode;
-    m_Rich = RichText(m_Source, m_Mode);
+    m_Rich.Assign(m_Source, m_Mode);
 }
 
 const TextLayoutResult& TextBlock::Layout(GlyphAtlas& atlas) {

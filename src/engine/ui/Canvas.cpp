@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/LayoutShape.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Fields.h"
@@ -26,6 +27,7 @@ bool RectMask::Admits(Vec2 worldPoint) const {
 }
 
 void Canvas::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     Drawable::DescribeFields(fields);
     fields.Optional("RenderMode", m_RenderMode);
     fields.Optional("OverrideSorting", m_OverrideSorting);

@@ -41,7 +41,10 @@ public:
 /// subtree in hierarchy order. A nested canvas that overrides sorting is drawn on its own, by its order.
 class Canvas final : public Drawable {
 public:
-    Canvas() { m_RenderLayer = LAYER_UI; }
+    Canvas() {
+        m_RenderLayer = LAYER_UI;
+        SetLayoutRoles(LAYOUT_ROLE_CANVAS);
+    }
     void DescribeFields(Fields& fields) override;
 
     CanvasRenderMode RenderMode() const { return m_RenderMode; }

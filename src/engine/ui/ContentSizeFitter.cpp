@@ -7,6 +7,7 @@
 namespace Engine {
 
 void ContentSizeFitter::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     fields.Optional("HorizontalFit", m_Fit[LayoutSource::AXIS_X]);
     fields.Optional("VerticalFit", m_Fit[LayoutSource::AXIS_Y]);
 }

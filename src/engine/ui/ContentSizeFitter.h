@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LayoutShape.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/UiLayout.h"
@@ -21,7 +22,7 @@ class ContentSizeFitter final : public LayoutController {
 public:
     void DescribeFields(Fields& fields) override;
 
-    void SetFit(int axis, FitMode mode) { m_Fit[axis] = mode; }
+    void SetFit(int axis, FitMode mode) { LayoutShape::Assign(m_Fit[axis], mode); }
     FitMode Fit(int axis) const { return m_Fit[axis]; }
 
     bool SizesItself() const override { return true; }

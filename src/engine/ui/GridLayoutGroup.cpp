@@ -20,6 +20,7 @@ int CeilDiv(int a, int b) {
 } // namespace GridLayoutDetail
 
 void GridLayoutGroup::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     LayoutGroup::DescribeFields(fields);
     fields.Optional("CellSize", m_CellSize);
     fields.Optional("Spacing", m_Spacing);

@@ -38,13 +38,13 @@ class GridLayoutGroup final : public LayoutGroup {
 public:
     void DescribeFields(Fields& fields) override;
 
-    void SetCellSize(Vec2 size) { m_CellSize = size; }
-    void SetSpacing(Vec2 spacing) { m_Spacing = spacing; }
-    void SetStartCorner(GridCorner corner) { m_StartCorner = corner; }
-    void SetStartAxis(GridAxis axis) { m_StartAxis = axis; }
+    void SetCellSize(Vec2 size) { LayoutShape::Assign(m_CellSize, size); }
+    void SetSpacing(Vec2 spacing) { LayoutShape::Assign(m_Spacing, spacing); }
+    void SetStartCorner(GridCorner corner) { LayoutShape::Assign(m_StartCorner, corner); }
+    void SetStartAxis(GridAxis axis) { LayoutShape::Assign(m_StartAxis, axis); }
     void SetConstraint(GridConstraint constraint, int count) {
-        m_Constraint = constraint;
-        m_ConstraintCount = count;
+        LayoutShape::Assign(m_Constraint, constraint);
+        LayoutShape::Assign(m_ConstraintCount, count);
     }
 
     /// Columns and rows for the current children and rectangle.

@@ -16,6 +16,7 @@ constexpr float MIN_PIXELS_PER_UNIT = 1e-6f;
 } // namespace ImageDetail
 
 void Image::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     Graphic::DescribeFields(fields);
     fields.Optional("SpriteName", m_Sprite);
     fields.Optional("Type", m_Type);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/LayoutShape.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -32,15 +33,18 @@ public:
     void DescribeFields(Fields& fields) override;
 
     const std::string& SpriteNameValue() const { return m_Sprite.value; }
-    void SetSprite(std::string name) { m_Sprite.value = std::move(name); }
+    void SetSprite(std::string name) { LayoutShape::Assign(m_Sprite.value, std::move(name)); }
     /// Shows a sprite made at run time (a captured picture) in place of the named one, until cleared.
-    void SetRuntimeSprite(std::optional<Sprite> sprite) { m_RuntimeSprite = std::move(sprite); }
+    void SetRuntimeSprite(std::optional<Sprite> sprite) {
+        m_RuntimeSprite = std::move(sprite);
+        LayoutShape::Changed();
+    }
     const std::optional<Sprite>& RuntimeSprite() const { return m_RuntimeSprite; }
     /// The sprite shown in place of its own, or empty.
     const std::string& OverrideSpriteName() const { return m_OverrideSprite.value; }
     void SetOverrideSprite(const SpriteName& sprite) override { m_OverrideSprite = sprite; }
     ImageType Type() const { return m_Type; }
-    void SetType(ImageType type) { m_Type = type; }
+    void SetType(ImageType type) { LayoutShape::Assign(m_Type, type); }
     bool PreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
     bool FillCenter() const { return m_FillCenter; }

@@ -33,6 +33,7 @@ void QuadCorners(const Affine2& transform, const Rect& rect, Vec2 offset, Vec2 c
 } // namespace LabelDetail
 
 void Label::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     Graphic::DescribeFields(fields);
     fields.Optional("Text", m_Text);
     fields.Optional("RichText", m_RichText);
@@ -57,7 +58,7 @@ FontWeight Label::Weight() const {
 }
 
 void Label::SetOutline(float width, Color color) {
-    m_OutlineWidth = width;
+    LayoutShape::Assign(m_OutlineWidth, width);
     m_OutlineColor = color;
 }
 
@@ -174,7 +175,8 @@ float Label::PreferredSize(int axis) const {
 void Label::DrawGraphic(DrawList& list, const UiDrawContext& context) {
     using namespace LabelDetail;
     if (context.pixelsPerUnit > 0) {
-        m_PixelScale = context.pixelsPerUnit;
+        // Measured sizes round to whole window pixels.
+        LayoutShape::Assign(m_PixelScale, context.pixelsPerUnit);
     }
     const TextLayoutResult* result = CurrentLayout();
     if (result == nullptr) {

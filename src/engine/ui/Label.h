@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LayoutShape.h"
 #include "engine/data/Fields.h"
 #include "engine/text/TextBlock.h"
 #include "engine/ui/Graphic.h"
@@ -26,25 +27,25 @@ public:
     void DescribeFields(Fields& fields) override;
 
     const std::string& Text() const { return m_Text; }
-    void SetText(std::string_view text) { m_Text = text; }
+    void SetText(std::string_view text) { LayoutShape::Assign(m_Text, text); }
     /// Whether tags such as <color> and <b> are read (true) or shown as typed.
     bool RichTextEnabled() const { return m_RichText; }
-    void SetRichText(bool enabled) { m_RichText = enabled; }
+    void SetRichText(bool enabled) { LayoutShape::Assign(m_RichText, enabled); }
     /// Text handed over by a control (an input field's typed text): shown as it stands, markup turned off.
     void SetPlainText(std::string text) override {
-        m_RichText = false;
-        m_Text = std::move(text);
+        LayoutShape::Assign(m_RichText, false);
+        LayoutShape::Assign(m_Text, std::move(text));
     }
-    void SetFontFamily(std::string family) { m_Font.value = std::move(family); }
+    void SetFontFamily(std::string family) { LayoutShape::Assign(m_Font.value, std::move(family)); }
     /// The weight of the text; Bold set alone means FontWeight::Bold.
     FontWeight Weight() const;
-    void SetWeight(FontWeight weight) { m_Weight = weight; }
+    void SetWeight(FontWeight weight) { LayoutShape::Assign(m_Weight, weight); }
     float FontSize() const { return m_Size; }
-    void SetFontSize(float size) { m_Size = size; }
-    void SetMinFontSize(float size) { m_MinSize = size; }
-    void SetBestFit(bool bestFit) { m_BestFit = bestFit; }
-    void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
-    void SetWrap(bool wrap) { m_Wrap = wrap; }
+    void SetFontSize(float size) { LayoutShape::Assign(m_Size, size); }
+    void SetMinFontSize(float size) { LayoutShape::Assign(m_MinSize, size); }
+    void SetBestFit(bool bestFit) { LayoutShape::Assign(m_BestFit, bestFit); }
+    void SetAlignment(Alignment alignment) { LayoutShape::Assign(m_Alignment, alignment); }
+    void SetWrap(bool wrap) { LayoutShape::Assign(m_Wrap, wrap); }
     void SetOutline(float width, Color color);
     /// A soft shadow: its colour (drawn when its alpha is above 0), offset (y up) and blur, in canvas units.
     void SetShadow(Color color, Vec2 offset, float softness);

@@ -5,6 +5,7 @@
 namespace Engine {
 
 void LayoutElement::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     fields.Optional("IgnoreLayout", m_IgnoreLayout);
     fields.Optional("MinWidth", m_Min[AXIS_X]);
     fields.Optional("MinHeight", m_Min[AXIS_Y]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutShape.h"
 #include "engine/ui/LayoutSource.h"
 
 namespace Engine {
@@ -19,10 +20,10 @@ public:
     int LayoutPriority() const override { return PRIORITY; }
     bool IgnoresLayout() const override { return m_IgnoreLayout; }
 
-    void SetIgnoreLayout(bool ignore) { m_IgnoreLayout = ignore; }
-    void SetMinSize(int axis, float size) { m_Min[axis] = size; }
-    void SetPreferredSize(int axis, float size) { m_Preferred[axis] = size; }
-    void SetFlexibleSize(int axis, float size) { m_Flexible[axis] = size; }
+    void SetIgnoreLayout(bool ignore) { LayoutShape::Assign(m_IgnoreLayout, ignore); }
+    void SetMinSize(int axis, float size) { LayoutShape::Assign(m_Min[axis], size); }
+    void SetPreferredSize(int axis, float size) { LayoutShape::Assign(m_Preferred[axis], size); }
+    void SetFlexibleSize(int axis, float size) { LayoutShape::Assign(m_Flexible[axis], size); }
 
 private:
     bool m_IgnoreLayout = false;

@@ -15,6 +15,7 @@ void Padding::Describe(Fields& fields) {
 }
 
 void LayoutGroup::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     m_Padding.Describe(fields);
     fields.Optional("ChildAlignment", m_ChildAlignment);
 }

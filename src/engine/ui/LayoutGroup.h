@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/LayoutShape.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/UiAlignment.h"
 #include "engine/ui/UiLayout.h"
@@ -16,9 +17,12 @@ class LayoutGroup : public LayoutController, public LayoutSource {
 public:
     void DescribeFields(Fields& fields) override;
 
-    void SetPadding(const Padding& padding) { m_Padding = padding; }
+    void SetPadding(const Padding& padding) {
+        m_Padding = padding;
+        LayoutShape::Changed();
+    }
     Alignment ChildAlignment() const { return m_ChildAlignment; }
-    void SetChildAlignment(Alignment alignment) { m_ChildAlignment = alignment; }
+    void SetChildAlignment(Alignment alignment) { LayoutShape::Assign(m_ChildAlignment, alignment); }
 
     void ArrangeLayout() override;
     /// Places the children along one axis only (widths first lets text measure its height at its width).

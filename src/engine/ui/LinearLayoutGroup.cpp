@@ -9,6 +9,7 @@
 namespace Engine {
 
 void LinearLayoutGroup::DescribeFields(Fields& fields) {
+    LayoutShape::Changed();
     LayoutGroup::DescribeFields(fields);
     fields.Optional("Spacing", m_Spacing);
     fields.Optional("ControlChildWidth", m_ControlSize[AXIS_X]);

@@ -11,11 +11,11 @@ public:
     void DescribeFields(Fields& fields) override;
 
     float Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing) { m_Spacing = spacing; }
+    void SetSpacing(float spacing) { LayoutShape::Assign(m_Spacing, spacing); }
     /// Whether the group sets its children's size along an axis (otherwise it only moves them).
-    void SetControlChildSize(int axis, bool control) { m_ControlSize[axis] = control; }
+    void SetControlChildSize(int axis, bool control) { LayoutShape::Assign(m_ControlSize[axis], control); }
     /// Whether children take the spare room along an axis as if each were flexible.
-    void SetChildForceExpand(int axis, bool expand) { m_ForceExpand[axis] = expand; }
+    void SetChildForceExpand(int axis, bool expand) { LayoutShape::Assign(m_ForceExpand[axis], expand); }
 
     void ArrangeAxis(int axis) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LayoutShape.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RectTransform::DescribeFields(Fields& fields) {
     // A preset given in data sets the anchors (a stretched axis then has no size of its own); the fields after it
     // may refine what it set. Reading the fields for any other purpose changes nothing.
+    LayoutShape::Changed();
     const AnchorPreset before = m_Preset;
     fields.Optional("Anchors", m_Preset);
     if (m_Preset != before) {
@@ -22,12 +24,13 @@ void RectTransform::DescribeFields(Fields& fields) {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    m_AnchorMin = min;
-    m_AnchorMax = max;
+    LayoutShape::Assign(m_AnchorMin, min);
+    LayoutShape::Assign(m_AnchorMax, max);
     Apply();
 }
 
 void RectTransform::SetAnchors(AnchorPreset preset) {
+    LayoutShape::Changed();
     m_Preset = preset;
     const bool stretchX = preset == AnchorPreset::Stretch || preset == AnchorPreset::StretchTop ||
                           preset == AnchorPreset::StretchBottom || preset == AnchorPreset::StretchHorizontal;
@@ -86,17 +89,17 @@ void RectTransform::SetAnchors(AnchorPreset preset) {
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
-    m_Pivot = pivot;
+    LayoutShape::Assign(m_Pivot, pivot);
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    m_AnchoredPosition = position;
+    LayoutShape::Assign(m_AnchoredPosition, position);
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
-    m_SizeDelta = size;
+    LayoutShape::Assign(m_SizeDelta, size);
     Apply();
 }
 
@@ -114,7 +117,7 @@ Vec2 RectTransform::Size() const {
 void RectTransform::SetSize(Vec2 size) {
     const RectTransform* parent = ParentRect();
     const Vec2 parentSize = parent != nullptr ? parent->Size() : Vec2{};
-    m_SizeDelta = size - (m_AnchorMax - m_AnchorMin) * parentSize;
+    LayoutShape::Assign(m_SizeDelta, size - (m_AnchorMax - m_AnchorMin) * parentSize);
     Apply();
 }
 

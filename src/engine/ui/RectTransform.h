@@ -53,6 +53,8 @@ template <> struct EnumNames<AnchorPreset> {
 /// span plus `SizeDelta`. Units are screen pixels, y up.
 class RectTransform : public Component {
 public:
+    RectTransform() { SetLayoutRoles(LAYOUT_ROLE_RECT); }
+
     void DescribeFields(Fields& fields) override;
 
     Vec2 AnchorMin() const { return m_AnchorMin; }

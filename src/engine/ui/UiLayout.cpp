@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/LayoutShape.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -14,16 +15,16 @@ namespace {
 constexpr std::size_t LAYOUT_CONTROLLERS_KEPT = 8;
 
 /// Gathers, in tree order, the canvases that lay out a tree of their own: those whose parent has no rectangle. A
-/// canvas under a rectangle is laid out with its parent's tree, so only the children of objects without one are
-/// asked for a canvas; this runs every frame, and asking every component of the scene for its type is slow.
+/// canvas under a rectangle is laid out with its parent's tree. Objects know whether they hold a rectangle or a
+/// canvas, so that the walk asks no component its type.
 void LayoutFindRootCanvases(const Object& object, bool parentHasRect, std::vector<Canvas*>& out) {
     if (!object.IsActiveInHierarchy()) {
         return;
     }
-    if (!parentHasRect) {
+    if (!parentHasRect && object.HasCanvas()) {
         object.GetComponents(out);
     }
-    const bool hasRect = object.GetComponent<RectTransform>() != nullptr;
+    const bool hasRect = object.HasRect();
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         LayoutFindRootCanvases(object.Child(i), hasRect, out);
     }
@@ -91,14 +92,29 @@ void UiLayoutSystem::LayoutSubtree(Object& object) {
 void UiLayoutSystem::OnLayout() {
     // The root canvases change only with the shape of the scenes.
     if (m_CanvasesShape != SceneShape::Version()) {
-        m_Canvases.clear();
-        LayoutGatherRootCanvases(m_Runtime, m_Canvases);
+        m_Gathered.clear();
+        LayoutGatherRootCanvases(m_Runtime, m_Gathered);
         m_CanvasesShape = SceneShape::Version();
+        if (m_Gathered != m_Canvases) {
+            m_Canvases.swap(m_Gathered);
+            LayoutShape::Changed();
+        }
     }
     for (Canvas* canvas : m_Canvases) {
         canvas->FitToScreen();
+    }
+    // Laying out is the same work each frame until something that it reads changes. A pass that itself moved
+    // something (a row sized by text that a fitter then resized) is followed by another, until one moves nothing,
+    // as laying out every frame would settle.
+    if (m_LaidOutShape == LayoutShape::Version()) {
+        return;
+    }
+    const std::uint64_t before = LayoutShape::Version();
+    for (Canvas* canvas : m_Canvases) {
         LayoutSubtree(canvas->GetObject());
     }
+    ++m_Passes;
+    m_LaidOutShape = LayoutShape::Version() == before ? before : 0;
 }
 
 } // namespace Engine

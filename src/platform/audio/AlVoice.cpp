@@ -48,7 +48,7 @@ AlVoice::AlVoice(ALuint source) : m_Source(source) {
 }
 
 AlVoice::~AlVoice() {
-    Stop();
+    Cut();
     alDeleteSources(1, &m_Source);
 }
 
@@ -62,7 +62,7 @@ bool AlVoice::Looping() const {
 }
 
 void AlVoice::Begin(const PlayOptions& options, std::uint64_t order) {
-    Stop();
+    Cut();
     ++m_Generation;
     m_StartOrder = order;
     SetVolume(options.Volume);
@@ -107,6 +107,32 @@ void AlVoice::SetLooping(bool loop) {
 }
 
 void AlVoice::Stop() {
+    if (m_Fading || State() != VoiceState::Playing) {
+        Cut();
+        return;
+    }
+    // The mixer glides from one gain to the next over its first samples; the source stops once it has played on
+    // past the ramp.
+    m_FadeFrom = PlayedSeconds();
+    m_Fading = true;
+    ++m_Generation;
+    alSourcef(m_Source, AL_GAIN, 0.0f);
+}
+
+double AlVoice::PlayedSeconds() const {
+    if (m_Stream) {
+        return m_Stream->Position();
+    }
+    if (m_Clip.SampleRate <= 0) {
+        return 0.0;
+    }
+    ALint offset = 0;
+    alGetSourcei(m_Source, AL_SAMPLE_OFFSET, &offset);
+    return static_cast<double>(offset) / m_Clip.SampleRate;
+}
+
+void AlVoice::Cut() {
+    m_Fading = false;
     m_Stream.reset();
     alSourceStop(m_Source);
     alSourcei(m_Source, AL_BUFFER, 0);
@@ -131,6 +157,9 @@ void AlVoice::Resume() {
 }
 
 VoiceState AlVoice::State() const {
+    if (m_Fading) {
+        return VoiceState::Stopped;
+    }
     if (m_Stream) {
         if (m_StreamPaused) {
             return VoiceState::Paused;
@@ -182,6 +211,19 @@ void AlVoice::SetPosition(double seconds) {
 }
 
 void AlVoice::Update() {
+    if (m_Fading) {
+        double played = PlayedSeconds() - m_FadeFrom;
+        if (played < 0 && m_Clip.SampleRate > 0 && m_Clip.Frames > 0) {
+            // A loop came round to its start.
+            played += static_cast<double>(m_Clip.Frames) / m_Clip.SampleRate;
+        }
+        if (played >= STOP_RAMP_SECONDS || played < 0 || AlVoiceDetail::SourceState(m_Source) != AL_PLAYING) {
+            Cut();
+        } else if (m_Stream) {
+            m_Stream->Refill();
+        }
+        return;
+    }
     if (!m_Stream) {
         return;
     }

@@ -15,6 +15,9 @@ namespace Platform {
 /// generation, so that ids of the sounds before it go stale.
 class AlVoice {
 public:
+    /// How long a stopped sound takes to fall silent: cut at once, a wave stopped near its crest clicks.
+    static constexpr double STOP_RAMP_SECONDS = 0.005;
+
     struct Features {
         bool DirectChannels = false; ///< stereo plays straight to the speakers instead of through the panner
         bool Spatialize = false;     ///< mono can be kept out of the panner
@@ -42,7 +45,13 @@ public:
     void SetVolume(float volume);
     void SetPitch(float pitch);
     void SetLooping(bool loop);
+    /// Ends the sound: a playing one fades out over `STOP_RAMP_SECONDS` and lets go of its source after (in
+    /// `Update`). Its id goes stale at once and the voice reads as stopped.
     void Stop();
+    /// Ends the sound at once (its clip is about to go, or another sound takes the voice).
+    void Cut();
+    /// Whether a stopped sound is still fading out.
+    bool Fading() const { return m_Fading; }
     void Pause();
     void Resume();
     VoiceState State() const;
@@ -54,6 +63,8 @@ public:
 
 private:
     void Begin(const PlayOptions& options, std::uint64_t order);
+    /// How far the source has played, in seconds of its sound, as the mixer has taken it.
+    double PlayedSeconds() const;
 
     ALuint m_Source;
     std::uint32_t m_Generation = 0;
@@ -62,6 +73,8 @@ private:
     AlClip m_Clip;
     std::unique_ptr<AlStream> m_Stream;
     bool m_StreamPaused = false;
+    bool m_Fading = false;
+    double m_FadeFrom = 0;
 };
 
 } // namespace Platform

@@ -69,7 +69,7 @@ void OpenAlAudioDevice::UnloadClip(ClipId clip) {
     m_Context->MakeCurrent();
     for (const auto& voice : m_Voices) {
         if (voice->Clip() == clip) {
-            voice->Stop();
+            voice->Cut();
         }
     }
     alDeleteBuffers(1, &found->second->Buffer);
@@ -124,7 +124,8 @@ std::uint32_t OpenAlAudioDevice::TakeEffectVoice() {
     auto rank = [this](std::uint32_t slot) {
         const AlVoice& voice = *m_Voices[slot];
         const bool busy = voice.State() != VoiceState::Stopped;
-        return std::tuple(busy, busy && voice.Looping(), voice.StartOrder());
+        // A sound fading out after its stop gives way after the free voices, so that it ends without a click.
+        return std::tuple(busy, voice.Fading(), busy && voice.Looping(), voice.StartOrder());
     };
     for (std::uint32_t slot = 1; slot < m_EffectVoices; ++slot) {
         if (rank(slot) < rank(best)) {
@@ -135,12 +136,18 @@ std::uint32_t OpenAlAudioDevice::TakeEffectVoice() {
 }
 
 std::uint32_t OpenAlAudioDevice::TakeStreamVoice() {
+    // A free voice first; one whose stopped stream still fades out only when there is no other.
+    std::uint32_t fading = OpenAlDetail::NO_VOICE;
     for (auto slot = m_EffectVoices; slot < m_Voices.size(); ++slot) {
-        if (m_Voices[slot]->State() == VoiceState::Stopped) {
-            return slot;
+        const AlVoice& voice = *m_Voices[slot];
+        if (voice.State() == VoiceState::Stopped) {
+            if (!voice.Fading()) {
+                return slot;
+            }
+            fading = fading == OpenAlDetail::NO_VOICE ? slot : fading;
         }
     }
-    return OpenAlDetail::NO_VOICE;
+    return fading;
 }
 
 AlVoice* OpenAlAudioDevice::Find(VoiceId id) const {

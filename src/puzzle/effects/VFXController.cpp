@@ -25,6 +25,7 @@ void VFXController::Initialize(const void* /*gameController*/) {
         const int size = probe->MaxItemsInPool;
         probe->GetObject().Destroy();
         entry->pool.Initialize(prefab, m_PoolRoot.Get(), this, false, size, false);
+        entry->pool.ForEachFree([](VFXItem& item) { item.CollectSystems(); });
         m_VFXPools.push_back(std::move(entry));
     }
 }

@@ -12,12 +12,18 @@ void VFXItem::DescribeFields(Engine::Fields& fields) {
     fields.Optional("MaxItemsInPool", MaxItemsInPool);
 }
 
+void VFXItem::CollectSystems() {
+    m_Systems.clear();
+    GetObject().GetComponentsInChildren(m_Systems, true);
+}
+
 void VFXItem::Play() {
     GetObject().SetActive(true);
-    // A pooled effect shows from its start each time: its particles begin anew. The list is kept, so that an
-    // effect shown again finds its systems without taking memory.
-    m_Systems.clear();
-    GetObject().GetComponentsInChildren(m_Systems);
+    // A pooled effect shows from its start each time: its particles begin anew. The pool has the list made when
+    // it is stocked; an effect made otherwise finds its systems the first time it shows.
+    if (m_Systems.empty()) {
+        CollectSystems();
+    }
     for (Engine::ParticleSystem* system : m_Systems) {
         system->Clear();
         system->Play();

@@ -27,6 +27,8 @@ public:
     void Setup(VFXController* owner) { m_Owner = owner; }
     void SetWaitTime(float waitTime) { m_WaitTime = waitTime; }
     void ClearCoroutines() { StopAllRoutines(); }
+    /// Finds the effect's particle systems, hidden ones too, so that showing it later takes no memory.
+    void CollectSystems();
     /// Shows the effect, restarting its wait when it is already out.
     void Play();
     /// Ends the wait and hands the effect back to its owner.

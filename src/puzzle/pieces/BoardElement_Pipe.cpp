@@ -108,9 +108,11 @@ bool BoardElement_Pipe::IsFedThrough(FlowDirEnum side, FluidType fluid) const {
 }
 
 std::vector<FlowDirEnum> BoardElement_Pipe::FluidOutlets() const {
+    // A full tube pushes its fluid on through both its ends when the flow is worked out again (RecalculateFlow):
+    // a tube that it fills back through its entrance is fed as much as the one beyond its exit.
     const FlowPair* pair = FilledFlowPair();
     if (m_FillPercentage >= 100 && pair != nullptr) {
-        return {pair->flowExitDir};
+        return {pair->flowExitDir, pair->flowEntranceDir};
     }
     return {};
 }

@@ -14,6 +14,22 @@ void MoveableFluidSpriteMask::DescribeFields(Engine::Fields& fields) {
     fields.Required("SpriteMask", m_SpriteMask);
 }
 
+void MoveableFluidSpriteMask::OnCreate() {
+    Engine::SpriteMask* mask = m_SpriteMask.Get();
+    if (mask == nullptr) {
+        return;
+    }
+    // Each kind's sprite is looked up once now: the mask then holds names as long as the longest, and a bubble on
+    // a still board changes its shape without taking memory.
+    const std::string shown = mask->CurrentSpriteName();
+    for (const Engine::SpriteName& name : m_FluidSprites) {
+        mask->SetSprite(name.value);
+        mask->GetSprite();
+    }
+    mask->SetSprite(shown);
+    mask->GetSprite();
+}
+
 void MoveableFluidSpriteMask::MoveSpriteMaskTo(Engine::Vec3 location) {
     GetObject().SetWorldPosition(location);
 }

@@ -28,6 +28,9 @@ public:
 
     Engine::SpriteMask* GetSpriteMask() const { return m_SpriteMask.Get(); }
 
+protected:
+    void OnCreate() override;
+
 private:
     Engine::Routine ShowForDuration(float duration);
 

@@ -45,12 +45,13 @@ Engine::Vec3 OrvelManager::GetGasLeakPosition(int randomPipeIndex) const {
     if (pipe == nullptr || !pipe->IsFilled()) {
         return {0, 0, 0};
     }
-    const std::vector<FlowConnection> connections = pipe->DefaultFlowDirections();
-    if (connections.empty()) {
+    // The tile's own pairs, read in place: a puff comes now and then on a still board and takes no memory.
+    const std::vector<BoardElement_Pipe::FlowPair>& pairs = pipe->FilledFlowPairs();
+    if (pairs.empty()) {
         return {0, 0, 0};
     }
-    const FlowConnection& chosen =
-        connections[static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(connections.size())))];
+    const BoardElement_Pipe::FlowPair& chosen =
+        pairs[static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(pairs.size())))];
     const Vec2Int step = FlowDirection::ToFlowDirection(chosen.flowExitDir);
     const Engine::Vec3 at = pipe->GetObject().WorldPosition();
     constexpr float HALF_CELL = PIPE_SIZE / 2.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -26,6 +27,8 @@ public:
         m_MaxPoolSize = maxPoolSize;
         m_IsExpandable = expandable;
         m_ActiveInstances = activeInstances;
+        // Room for every instance at once, so that taking and giving back never asks for memory.
+        m_Instances.reserve(static_cast<std::size_t>(std::max(0, m_MaxPoolSize)));
         for (int i = 0; i < m_MaxPoolSize; ++i) {
             Restock();
         }
@@ -64,11 +67,11 @@ public:
         if (instance == nullptr) {
             // Destroyed by someone else: report it, and drop the entry so that the pool goes on working.
             Log::Error("Trying to use null instance ! This should never happen");
-            m_Instances.pop_front();
+            m_Instances.erase(m_Instances.begin());
             return nullptr;
         }
         instance->GetObject().SetParent(root, true);
-        m_Instances.pop_front();
+        m_Instances.erase(m_Instances.begin());
         ++UsedInstances;
         return instance;
     }
@@ -91,6 +94,14 @@ public:
 
     const Engine::TemplateName& Prefab() const { return m_Prefab; }
     std::size_t FreeCount() const { return m_Instances.size(); }
+    /// Calls `visit` with each free instance, oldest first.
+    template <class F> void ForEachFree(F&& visit) const {
+        for (const auto& free : m_Instances) {
+            if (T* instance = free.Get()) {
+                visit(*instance);
+            }
+        }
+    }
     int MaxPoolSize() const { return m_MaxPoolSize; }
 
 private:
@@ -98,7 +109,7 @@ private:
     bool m_ActiveInstances = false;
     Engine::Handle<Engine::Object> m_Root;
     Engine::TemplateName m_Prefab;
-    std::deque<Engine::Handle<T>> m_Instances;
+    std::vector<Engine::Handle<T>> m_Instances;
     bool m_IsExpandable = false;
     Engine::Handle<GenericInstanceSpawner> m_InstanceSpawner;
 };

@@ -84,3 +84,36 @@ TEST(RichText, SpritesAreElementsWithANameAndAspect) {
     EXPECT_NE(RichText("a").Fingerprint(), RichText("b").Fingerprint());
     EXPECT_NE(RichText("<b>", TextMode::Plain).Fingerprint(), RichText("<b>").Fingerprint());
 }
+
+TEST(RichText, TextReadAgainInPlaceLeavesNothingOfTheLast) {
+    // Styles, sprites and tags left open by one text must not reach the next read into the same lists.
+    struct Case {
+        const char* before;
+        const char* after;
+        TextMode mode;
+    };
+    const Case cases[] = {
+        {"<b><color=#FF0000>open<size=20>x", "plain", TextMode::Markup},
+        {"<sprite name=\"coin\" aspect=2> and <sprite name=\"gem\">", "<sprite name=\"star\">", TextMode::Markup},
+        {"<size=50%>long text that grew the lists</size>", "12", TextMode::Markup},
+        {"<b>bold</b>", "<b>shown as typed</b>", TextMode::Plain},
+        {"a\nb", "", TextMode::Markup},
+    };
+    for (const Case& c : cases) {
+        RichText reused(c.before);
+        reused.Assign(c.after, c.mode);
+        const RichText fresh(c.after, c.mode);
+        EXPECT_EQ(reused.Fingerprint(), fresh.Fingerprint()) << c.before;
+        EXPECT_EQ(reused.VisibleText(), fresh.VisibleText()) << c.before;
+        EXPECT_EQ(reused.Styles(), fresh.Styles()) << c.before;
+        ASSERT_EQ(reused.Elements().size(), fresh.Elements().size()) << c.before;
+        for (std::size_t i = 0; i < fresh.Elements().size(); ++i) {
+            EXPECT_EQ(reused.Elements()[i].style, fresh.Elements()[i].style) << c.before << " at " << i;
+            EXPECT_EQ(reused.Elements()[i].value, fresh.Elements()[i].value) << c.before << " at " << i;
+        }
+        ASSERT_EQ(reused.Sprites().size(), fresh.Sprites().size()) << c.before;
+        for (std::size_t i = 0; i < fresh.Sprites().size(); ++i) {
+            EXPECT_EQ(reused.Sprites()[i].name, fresh.Sprites()[i].name) << c.before;
+        }
+    }
+}

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Screen.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTestSupport.h"
 
 namespace Engine {
@@ -198,6 +207,180 @@ TEST(Layout, NestedColumnOfWrappedTextsFitsItsContent) {
     EXPECT_FLOAT_EQ(column.GetComponent<RectTransform>()->Size().y, height * 2 + 10);
     EXPECT_TRUE(labels[0]->Fits());
     EXPECT_TRUE(labels[1]->Fits());
+}
+
+/// Every rectangle under the canvas: its name, place and size, in tree order.
+using LayoutPicture = std::vector<std::pair<std::string, Rect>>;
+
+void PictureOf(const Object& object, LayoutPicture& out) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const Vec3 at = object.LocalPosition();
+        out.emplace_back(object.Path(), Rect{at.x, at.y, rect->Size().x, rect->Size().y});
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        PictureOf(object.Child(i), out);
+    }
+}
+
+LayoutPicture PictureOf(const Object& canvas) {
+    LayoutPicture out;
+    PictureOf(canvas, out);
+    return out;
+}
+
+bool SamePicture(const LayoutPicture& a, const LayoutPicture& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && std::abs(x.second.x - y.second.x) < 0.01f &&
+                      std::abs(x.second.y - y.second.y) < 0.01f && std::abs(x.second.width - y.second.width) < 0.01f &&
+                      std::abs(x.second.height - y.second.height) < 0.01f;
+           });
+}
+
+/// A column sized by its content under the frame's own layout step: a text, a picture, a box of a given size and
+/// a banner held to the top of the screen.
+struct LayoutStepStage {
+    LayoutStepStage() {
+        scene.runtime.AddSystem(layout);
+        scene.sprites.Add("small", {100, 40});
+        scene.sprites.Add("large", {300, 120});
+        Object& column = scene.Add("Column", {400, 10});
+        group = &column.AddComponent<VerticalLayoutGroup>();
+        group->SetSpacing(10);
+        column.AddComponent<ContentSizeFitter>().SetFit(1, FitMode::PreferredSize);
+        label = &scene.Add("Text", {400, 10}, &column).AddComponent<Label>();
+        label->SetFontSize(40);
+        label->SetWrap(true);
+        label->SetText("Turn the pipes");
+        image = &scene.Add("Picture", {1, 1}, &column).AddComponent<Image>();
+        image->SetSprite("small");
+        box = &scene.Add("Box", {1, 1}, &column).AddComponent<LayoutElement>();
+        box->SetPreferredSize(LayoutSource::AXIS_X, 200);
+        box->SetPreferredSize(LayoutSource::AXIS_Y, 60);
+        scene.Add("Banner", {1080, 100}).GetComponent<RectTransform>()->SetAnchors(AnchorPreset::StretchTop);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.runtime.Step(1.0f / 60);
+        }
+    }
+    Object& Column() const { return group->GetObject(); }
+
+    UiTests::UiScene scene;
+    UiLayoutSystem layout{scene.runtime};
+    VerticalLayoutGroup* group = nullptr;
+    Label* label = nullptr;
+    Image* image = nullptr;
+    LayoutElement* box = nullptr;
+};
+
+TEST(Layout, TheLayoutStepRunsAfterEachChangeThatItReadsAndNotOnStillFrames) {
+    struct Case {
+        const char* change;
+        std::function<void(LayoutStepStage&)> apply;
+        bool movesSomething = true;
+    };
+    const Case cases[] = {
+        {"a longer text",
+         [](LayoutStepStage& s) {
+             s.label->SetText("Turn the pipes until every valve is joined");
+         }},
+        {"a larger font",
+         [](LayoutStepStage& s) {
+             s.label->SetFontSize(60);
+         }},
+        {"the text no longer wraps",
+         [](LayoutStepStage& s) {
+             s.label->SetText("Turn the pipes until every valve is joined");
+             s.Frames(3);
+             s.label->SetWrap(false);
+         }},
+        {"another sprite",
+         [](LayoutStepStage& s) {
+             s.image->SetSprite("large");
+         }},
+        {"a preferred size",
+         [](LayoutStepStage& s) {
+             s.box->SetPreferredSize(LayoutSource::AXIS_Y, 90);
+         }},
+        {"a layout element switched off",
+         [](LayoutStepStage& s) {
+             s.box->SetEnabled(false);
+         }},
+        {"a child left out of the layout",
+         [](LayoutStepStage& s) {
+             s.box->SetIgnoreLayout(true);
+         }},
+        {"a child hidden",
+         [](LayoutStepStage& s) {
+             s.image->GetObject().SetActive(false);
+         }},
+        {"a child shown again",
+         [](LayoutStepStage& s) {
+             s.image->GetObject().SetActive(false);
+             s.Frames(3);
+             s.image->GetObject().SetActive(true);
+         },
+         false},
+        {"children reordered",
+         [](LayoutStepStage& s) {
+             s.box->GetObject().SetSiblingIndex(0);
+         }},
+        {"a child added",
+         [](LayoutStepStage& s) {
+             s.scene.Add("Added", {50, 50}, &s.Column());
+         }},
+        {"a child removed",
+         [](LayoutStepStage& s) {
+             s.image->GetObject().Destroy();
+         }},
+        {"a child moved out",
+         [](LayoutStepStage& s) {
+             s.box->GetObject().SetParent(s.scene.canvas, false);
+         }},
+        {"the group's spacing",
+         [](LayoutStepStage& s) {
+             s.group->SetSpacing(30);
+         }},
+        {"the group's width",
+         [](LayoutStepStage& s) {
+             s.label->SetText("Turn the pipes until every valve is joined");
+             s.Frames(3);
+             s.Column().GetComponent<RectTransform>()->SetSizeDelta({250, 10});
+         }},
+        {"the group moved",
+         [](LayoutStepStage& s) {
+             s.Column().GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
+         }},
+        {"a taller screen",
+         [](LayoutStepStage& s) {
+             s.scene.runtime.GetScreen().height = Screen::MAX_HEIGHT;
+         }},
+        {"a laid-out child moved by other code",
+         [](LayoutStepStage& s) {
+             s.image->GetObject().SetLocalPosition({500, 500, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        LayoutStepStage stage;
+        stage.Frames(3);
+        const std::uint64_t settled = stage.layout.Passes();
+        stage.label->SetText(stage.label->Text());
+        stage.Frames(5);
+        EXPECT_EQ(stage.layout.Passes(), settled) << "still frames lay nothing out";
+
+        const LayoutPicture before = PictureOf(*stage.scene.canvas);
+        c.apply(stage);
+        stage.Frames(3);
+        const LayoutPicture stepped = PictureOf(*stage.scene.canvas);
+        // What laying everything out again gives.
+        for (int pass = 0; pass < 3; ++pass) {
+            UiLayoutSystem::LayoutSubtree(*stage.scene.canvas);
+        }
+        EXPECT_TRUE(SamePicture(stepped, PictureOf(*stage.scene.canvas)));
+        EXPECT_EQ(!SamePicture(before, stepped), c.movesSomething);
+    }
 }
 
 } // namespace LayoutTests

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/log/Log.h"
 
@@ -170,6 +173,39 @@ TEST_F(ClipPlayback, UnloadingAClipSilencesItsVoices) {
     EXPECT_EQ(mixer->ClipSeconds(clip), 0.0);
     EXPECT_FALSE(mixer->Play(clip).IsValid());
     EXPECT_LT(Rms(Between(mixer.Render(0.2), SETTLE_SECONDS, 0.2)), 1e-4);
+}
+
+TEST_F(ClipPlayback, StoppingRampsTheSoundDownInsteadOfCuttingIt) {
+    // A loop stopped near the crest of its wave: cut there, the mix would drop from the crest to nothing in one
+    // sample, a click. It fades over a few milliseconds instead, each step no larger than the tone's own.
+    const ClipId clip = Load(Tone(TONE_HZ, 1.0));
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "a loop" : "a one-shot");
+        const VoiceId voice = mixer->Play(clip, {.Loop = loop});
+        const std::vector<float> before = mixer.Render(0.1 + 0.25 / TONE_HZ);
+        mixer->Stop(voice);
+        EXPECT_EQ(mixer->State(voice), VoiceState::Stopped);
+        const std::vector<float> after = mixer.Render(0.1);
+
+        float ordinary = 0;
+        for (std::size_t index = before.size() / 2; index + 1 < before.size(); ++index) {
+            ordinary = std::max(ordinary, std::abs(before[index + 1] - before[index]));
+        }
+        ASSERT_GT(ordinary, 0.01f);
+        float largest = std::abs(after.front() - before.back());
+        for (std::size_t index = 0; index + 1 < after.size(); ++index) {
+            largest = std::max(largest, std::abs(after[index + 1] - after[index]));
+        }
+        EXPECT_LT(largest, ordinary * 1.1f);
+        EXPECT_LT(Rms(Between(after, 0.02, 0.1)), 1e-4);
+
+        // The voice is free again: the next sound plays from its start.
+        const VoiceId next = mixer->Play(clip);
+        EXPECT_TRUE(mixer->IsPlaying(next));
+        EXPECT_GT(Rms(Between(mixer.Render(0.2), SETTLE_SECONDS, 0.2)), 0.1);
+        mixer->Stop(next);
+        mixer.Render(0.1);
+    }
 }
 
 } // namespace ClipPlaybackTests

@@ -16,6 +16,8 @@ constexpr double LOW_HZ = 480.0;
 constexpr double HIGH_HZ = 1200.0;
 constexpr float AMPLITUDE = 0.5f;
 constexpr double SETTLE = 0.05;
+/// Long enough for a stopped sound to have faded out.
+constexpr double FADE_OUT = 0.02;
 
 class StreamPlayback : public ::testing::TestWithParam<FileKind> {
 protected:
@@ -52,6 +54,8 @@ TEST_P(StreamPlayback, LoopsWithoutAGap) {
         EXPECT_TRUE(mixer->IsPlaying(voice));
         EXPECT_NEAR(mixer->Position(voice), std::fmod(2.35, length), 0.002);
         mixer->Stop(voice);
+        // A stopped sound fades out over a few milliseconds before the next is measured.
+        mixer.Render(FADE_OUT);
     }
 }
 
@@ -94,6 +98,7 @@ TEST_P(StreamPlayback, VolumeAndPitchApply) {
         EXPECT_NEAR(MeasuredFrequency(sound) / LOW_HZ, c.Pitch, 0.01);
         EXPECT_NEAR(mixer->Position(voice), 0.5 * c.Pitch, 0.002);
         mixer->Stop(voice);
+        mixer.Render(FADE_OUT);
     }
 }
 

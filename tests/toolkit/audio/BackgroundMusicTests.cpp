@@ -199,6 +199,7 @@ TEST_F(BackgroundMusic, RenderedTracksCrossFadeAlongTheirRamps) {
     constexpr float INTRO = 1.0f;
     constexpr double FRAME_SECONDS = 1.0 / 60.0;
     constexpr double TOLERANCE = 0.005;
+    constexpr double STOPPED_TRACK_TOLERANCE = 0.01;
     const double outroStart = TRACK_A_SECONDS - OUTRO;
     auto outgoing = [&](double t) {
         return t > outroStart ? std::clamp(0.5 - (t - outroStart) / OUTRO, 0.0, 0.5) : 0.5;
@@ -244,7 +245,10 @@ TEST_F(BackgroundMusic, RenderedTracksCrossFadeAlongTheirRamps) {
             ASSERT_NEAR(ToneAmplitude(sound, TRACK_A_HZ), TONE_AMPLITUDE * (a + (frame == 0 ? a : lastA)) / 2,
                         TOLERANCE)
                 << "frame " << frame << ", outgoing at " << tA;
-            ASSERT_NEAR(ToneAmplitude(sound, TRACK_B_HZ), TONE_AMPLITUDE * (b + lastB) / 2, TOLERANCE)
+            // In the first frame the track that the playlist replaced fades out over a few milliseconds, and a
+            // little of it reads at the incoming track's pitch.
+            const double toleranceB = frame == 0 && afterAnotherTrack ? STOPPED_TRACK_TOLERANCE : TOLERANCE;
+            ASSERT_NEAR(ToneAmplitude(sound, TRACK_B_HZ), TONE_AMPLITUDE * (b + lastB) / 2, toleranceB)
                 << "frame " << frame << ", incoming at " << tB;
             lastA = a;
             lastB = b;
