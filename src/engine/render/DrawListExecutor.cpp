@@ -218,15 +218,17 @@ void DrawListExecutor::Gather(const DrawList& list) {
         }
         const Rect bounds{x0, y0, x1 - x0, y1 - y0};
         part.bounds = bounds;
-        // Join the latest batch of the same state, unless something drawn since then lies under this part.
+        // Join the earliest batch of the same state that nothing drawn since lies under: a batch of the same
+        // state that lies under it may still take it (at its end) but no earlier one may. Drawn as early as it
+        // can be, the part leaves the later batches free for what comes after it.
         int target = -1;
         const int last = static_cast<int>(m_Batches.size()) - 1;
         for (int b = last; b >= 0 && b >= last - LOOK_BACK; --b) {
+            const bool under = Overlap(m_Batches[b].bounds, bounds) && BatchCovers(m_Batches[b], bounds);
             if (SameState(commands[m_Batches[b].command], command)) {
                 target = b;
-                break;
             }
-            if (Overlap(m_Batches[b].bounds, bounds) && BatchCovers(m_Batches[b], bounds)) {
+            if (under) {
                 break;
             }
         }
