@@ -68,8 +68,10 @@ public:
         std::uint32_t indexCount = 0;
         /// For PushClip: the rectangle in camera space.
         Rect clip;
-        /// For Triangles: the bounds of their vertices.
+        /// For Triangles: the bounds of their vertices, and the run of vertices that their indices use.
         Rect bounds;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
     };
 
     void Clear();
@@ -104,9 +106,9 @@ public:
     bool IsEmpty() const { return m_Commands.empty(); }
 
 private:
-    /// Adds the last `indexCount` indices as triangles, whose vertices (from `firstVertex` on) lie in `bounds`.
+    /// Adds the last `indexCount` indices as triangles of the last `vertexCount` vertices, which lie in `bounds`.
     void AppendTriangles(const TextureRef& texture, BlendMode blend, const MaterialRef& material,
-                         std::uint32_t indexCount, const Rect& bounds);
+                         std::uint32_t indexCount, std::uint32_t vertexCount, const Rect& bounds);
     static Rect VertexBounds(std::span<const DrawVertex> vertices);
 
     std::vector<DrawVertex> m_Vertices;
