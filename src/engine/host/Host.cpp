@@ -100,6 +100,9 @@ Host::Host(HostOptions options) : m_Options(std::move(options)) {
     SpriteAtlasSettings sprites;
     sprites.pixels = m_HasGraphics;
     sprites.firstGroups = m_Options.firstSpriteGroups;
+    // Each folder has pages of its own, so that a screen uploads and holds only what it draws; small folders
+    // take small pages.
+    sprites.packing.pageSizes = {256, 512, 1024, 2048, 4096};
     if (const auto generated = m_Options.assets.Roots(); !generated.empty()) {
         sprites.cacheFolder = generated.back() / "AtlasCache";
     }

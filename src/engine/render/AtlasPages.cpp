@@ -10,6 +10,11 @@
 
 #include "platform/log/Log.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Engine {
 
 namespace AtlasPagesDetail {
@@ -109,20 +114,26 @@ bool WriteWhole(const std::filesystem::path& file, const std::vector<std::span<c
 
 } // namespace AtlasPagesDetail
 
-std::vector<Platform::Image> ComposeAtlasPages(const AtlasLayout& layout, const std::vector<Platform::Image>& pictures,
-                                               int extrude) {
-    std::vector<Platform::Image> pages(layout.pages.size());
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        pages[p].width = layout.pages[p].width;
-        pages[p].height = layout.pages[p].height;
-        pages[p].pixels.assign(AtlasPagesDetail::ByteCount(pages[p].width, pages[p].height), 0);
-    }
+Platform::Image ComposeAtlasPage(const AtlasLayout& layout, int page, const std::vector<Platform::Image>& pictures,
+                                 int extrude) {
+    Platform::Image composed;
+    composed.width = layout.pages[static_cast<std::size_t>(page)].width;
+    composed.height = layout.pages[static_cast<std::size_t>(page)].height;
+    composed.pixels.assign(AtlasPagesDetail::ByteCount(composed.width, composed.height), 0);
     for (std::size_t i = 0; i < pictures.size() && i < layout.placements.size(); ++i) {
         const AtlasPlacement& placement = layout.placements[i];
-        if (placement.page >= 0 && !pictures[i].Empty()) {
-            AtlasPagesDetail::Blit(pictures[i], pages[static_cast<std::size_t>(placement.page)], placement.x,
-                                   placement.y, extrude);
+        if (placement.page == page && !pictures[i].Empty()) {
+            AtlasPagesDetail::Blit(pictures[i], composed, placement.x, placement.y, extrude);
         }
+    }
+    return composed;
+}
+
+std::vector<Platform::Image> ComposeAtlasPages(const AtlasLayout& layout, const std::vector<Platform::Image>& pictures,
+                                               int extrude) {
+    std::vector<Platform::Image> pages;
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        pages.push_back(ComposeAtlasPage(layout, static_cast<int>(p), pictures, extrude));
     }
     return pages;
 }
@@ -137,60 +148,98 @@ std::vector<Platform::Image> MakeMipLevels(const Platform::Image& premultiplied)
     return levels;
 }
 
+std::size_t AtlasPageBytes(AtlasPageSize size, bool mipmaps) {
+    std::size_t bytes = AtlasPagesDetail::ByteCount(size.width, size.height);
+    if (mipmaps) {
+        for (const auto& [width, height] : AtlasPagesDetail::MipSizes(size.width, size.height)) {
+            bytes += AtlasPagesDetail::ByteCount(width, height);
+        }
+    }
+    return bytes;
+}
+
+MappedFile::~MappedFile() {
+    if (m_Data != nullptr) {
+        munmap(const_cast<std::uint8_t*>(m_Data), m_Size);
+    }
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : m_Data(std::exchange(other.m_Data, nullptr)), m_Size(std::exchange(other.m_Size, 0)) {
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this != &other) {
+        MappedFile gone(std::move(*this));
+        m_Data = std::exchange(other.m_Data, nullptr);
+        m_Size = std::exchange(other.m_Size, 0);
+    }
+    return *this;
+}
+
+MappedFile MappedFile::Open(const std::filesystem::path& file) {
+    MappedFile mapped;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return mapped;
+    }
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        // Populated at once: the pages come in from the file cache in one go rather than a fault at a time.
+        void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (data != MAP_FAILED) {
+            mapped.m_Data = static_cast<const std::uint8_t*>(data);
+            mapped.m_Size = size;
+        }
+    }
+    close(fd);
+    return mapped;
+}
+
 std::filesystem::path AtlasPageCache::PageFile(std::size_t index) const {
     return m_Folder / ("page" + std::to_string(index) + ".rgba");
 }
 
-std::optional<std::vector<SpriteAtlasPage>> AtlasPageCache::Read(const std::string& key, const AtlasLayout& layout,
-                                                                 bool mipmaps) const {
+bool AtlasPageCache::HasKey(const std::string& key) const {
     std::ifstream keyIn(m_Folder / AtlasPagesDetail::KEY_FILE, std::ios::binary);
     std::ostringstream stored;
     stored << keyIn.rdbuf();
-    if (!keyIn || stored.str() != key) {
-        return std::nullopt;
-    }
-    std::vector<SpriteAtlasPage> pages(layout.pages.size());
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        // The page's file holds the page and then each of its levels, rows from the top.
-        std::vector<Platform::Image*> images{&pages[p].pixels};
-        pages[p].pixels.width = layout.pages[p].width;
-        pages[p].pixels.height = layout.pages[p].height;
-        if (mipmaps) {
-            const auto sizes = AtlasPagesDetail::MipSizes(layout.pages[p].width, layout.pages[p].height);
-            pages[p].mipLevels.resize(sizes.size());
-            for (std::size_t i = 0; i < sizes.size(); ++i) {
-                pages[p].mipLevels[i].width = sizes[i].first;
-                pages[p].mipLevels[i].height = sizes[i].second;
-                images.push_back(&pages[p].mipLevels[i]);
-            }
-        }
-        std::size_t bytes = 0;
-        for (const Platform::Image* image : images) {
-            bytes += AtlasPagesDetail::ByteCount(image->width, image->height);
-        }
-        std::error_code error;
-        if (std::filesystem::file_size(PageFile(p), error) != bytes || error) {
-            return std::nullopt;
-        }
-        std::ifstream in(PageFile(p), std::ios::binary);
-        for (Platform::Image* image : images) {
-            image->pixels.resize(AtlasPagesDetail::ByteCount(image->width, image->height));
-            if (!in.read(reinterpret_cast<char*>(image->pixels.data()),
-                         static_cast<std::streamsize>(image->pixels.size()))) {
-                return std::nullopt;
-            }
-        }
-    }
-    return pages;
+    return keyIn && stored.str() == key;
 }
 
-void AtlasPageCache::Write(const std::string& key, const std::vector<SpriteAtlasPage>& pages) const {
+bool AtlasPageCache::Holds(const std::string& key, const AtlasLayout& layout, bool mipmaps) const {
+    if (!HasKey(key)) {
+        return false;
+    }
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        std::error_code error;
+        if (std::filesystem::file_size(PageFile(p), error) != AtlasPageBytes(layout.pages[p], mipmaps) || error) {
+            return false;
+        }
+    }
+    return true;
+}
+
+MappedFile AtlasPageCache::Map(const std::string& key, std::size_t index, std::size_t bytes) const {
+    MappedFile mapped = MappedFile::Open(PageFile(index));
+    // The key is looked at after the page is mapped: a writer forgets it before it replaces any page.
+    if (mapped.Bytes().size() != bytes || !HasKey(key)) {
+        return {};
+    }
+    return mapped;
+}
+
+bool AtlasPageCache::Write(const std::string& key, std::size_t pageCount,
+                           const std::function<SpriteAtlasPage(std::size_t)>& make) const {
     std::error_code error;
     std::filesystem::create_directories(m_Folder, error);
-    bool ok = !error;
-    for (std::size_t p = 0; p < pages.size() && ok; ++p) {
-        std::vector<std::span<const std::uint8_t>> parts{pages[p].pixels.pixels};
-        for (const Platform::Image& level : pages[p].mipLevels) {
+    std::filesystem::remove(m_Folder / AtlasPagesDetail::KEY_FILE, error);
+    bool ok = std::filesystem::is_directory(m_Folder, error);
+    for (std::size_t p = 0; p < pageCount && ok; ++p) {
+        const SpriteAtlasPage page = make(p);
+        std::vector<std::span<const std::uint8_t>> parts{page.pixels.pixels};
+        for (const Platform::Image& level : page.mipLevels) {
             parts.emplace_back(level.pixels);
         }
         ok = AtlasPagesDetail::WriteWhole(PageFile(p), parts);
@@ -201,6 +250,7 @@ void AtlasPageCache::Write(const std::string& key, const std::vector<SpriteAtlas
     if (!ok) {
         Log::Warning("Cannot keep the sprite atlas in {}", m_Folder.string());
     }
+    return ok;
 }
 
 } // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Engine {
 
 void DrawList::Clear() {
@@ -8,13 +11,44 @@ void DrawList::Clear() {
     m_Commands.clear();
 }
 
+namespace DrawListDetail {
+
+/// Whether two rectangles overlap or share an edge.
+inline bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
+}
+
+inline Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+}
+
+} // namespace DrawListDetail
+
+Rect DrawList::VertexBounds(std::span<const DrawVertex> vertices) {
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (const DrawVertex& v : vertices) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void DrawList::AppendTriangles(const TextureRef& texture, BlendMode blend, const MaterialRef& material,
-                               std::uint32_t indexCount) {
+                               std::uint32_t indexCount, std::uint32_t vertexCount, const Rect& bounds) {
+    const auto firstVertex = static_cast<std::uint32_t>(m_Vertices.size()) - vertexCount;
     if (!m_Commands.empty()) {
         Command& last = m_Commands.back();
         if (last.kind == CommandKind::Triangles && last.texture == texture && last.blend == blend &&
-            last.material == material && last.firstIndex + last.indexCount == m_Indices.size() - indexCount) {
+            last.material == material && last.firstIndex + last.indexCount == m_Indices.size() - indexCount &&
+            last.firstVertex + last.vertexCount == firstVertex && DrawListDetail::Touch(last.bounds, bounds)) {
             last.indexCount += indexCount;
+            last.vertexCount += vertexCount;
+            last.bounds = DrawListDetail::Union(last.bounds, bounds);
             return;
         }
     }
@@ -25,6 +59,9 @@ void DrawList::AppendTriangles(const TextureRef& texture, BlendMode blend, const
     command.material = material;
     command.firstIndex = static_cast<std::uint32_t>(m_Indices.size()) - indexCount;
     command.indexCount = indexCount;
+    command.bounds = bounds;
+    command.firstVertex = firstVertex;
+    command.vertexCount = vertexCount;
     m_Commands.push_back(command);
 }
 
@@ -38,7 +75,11 @@ void DrawList::AddQuad(const TextureRef& texture, const Vec2 corners[4], const R
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
         m_Indices.push_back(base + i);
     }
-    AppendTriangles(texture, blend, material, 6);
+    const float x0 = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float y0 = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const float x1 = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float y1 = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    AppendTriangles(texture, blend, material, 6, 4, {x0, y0, x1 - x0, y1 - y0});
 }
 
 void DrawList::AddQuad(const TextureRef& texture, const Affine2& transform, const Rect& local, const Rect& uv,
@@ -58,7 +99,8 @@ void DrawList::AddTriangles(const TextureRef& texture, std::span<const DrawVerte
     for (std::uint32_t index : indices) {
         m_Indices.push_back(base + index);
     }
-    AppendTriangles(texture, blend, material, static_cast<std::uint32_t>(indices.size()));
+    AppendTriangles(texture, blend, material, static_cast<std::uint32_t>(indices.size()),
+                    static_cast<std::uint32_t>(vertices.size()), VertexBounds(vertices));
 }
 
 void DrawList::PushClip(const Rect& rect) {

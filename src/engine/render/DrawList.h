@@ -43,6 +43,9 @@ struct MaterialRef {
 
 /// What one frame draws through one camera, in order: batched triangles, clip rectangles and stencil masks.
 /// Components fill it; the renderer merges neighbouring triangles of the same state into one draw call.
+/// Triangles of one state added one after another share a command only while each addition touches the area of
+/// the ones before it: a command's bounds then hold no wide gap, and what lies apart (the next row of a list)
+/// stays a command of its own that may join an earlier batch.
 class DrawList {
 public:
     enum class CommandKind : std::uint8_t {
@@ -65,6 +68,10 @@ public:
         std::uint32_t indexCount = 0;
         /// For PushClip: the rectangle in camera space.
         Rect clip;
+        /// For Triangles: the bounds of their vertices, and the run of vertices that their indices use.
+        Rect bounds;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
     };
 
     void Clear();
@@ -99,8 +106,10 @@ public:
     bool IsEmpty() const { return m_Commands.empty(); }
 
 private:
+    /// Adds the last `indexCount` indices as triangles of the last `vertexCount` vertices, which lie in `bounds`.
     void AppendTriangles(const TextureRef& texture, BlendMode blend, const MaterialRef& material,
-                         std::uint32_t indexCount);
+                         std::uint32_t indexCount, std::uint32_t vertexCount, const Rect& bounds);
+    static Rect VertexBounds(std::span<const DrawVertex> vertices);
 
     std::vector<DrawVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;

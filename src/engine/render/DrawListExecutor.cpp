@@ -166,19 +166,17 @@ bool DrawListExecutor::ExecuteMaskRun(const DrawList& list, std::size_t begin, P
 
 Rect DrawListExecutor::CommandBounds(const DrawList& list, std::size_t begin, std::size_t end) const {
     const auto& commands = list.Commands();
-    const auto& vertices = list.Vertices();
-    const auto& indices = list.Indices();
     float x0 = std::numeric_limits<float>::max(), y0 = x0;
     float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
     for (std::size_t c = begin; c < end; ++c) {
         const DrawList::Command& command = commands[c];
-        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
-            const DrawVertex& v = vertices[indices[i]];
-            x0 = std::min(x0, v.x);
-            y0 = std::min(y0, v.y);
-            x1 = std::max(x1, v.x);
-            y1 = std::max(y1, v.y);
+        if (command.kind != DrawList::CommandKind::Triangles || command.indexCount == 0) {
+            continue;
         }
+        x0 = std::min(x0, command.bounds.x);
+        y0 = std::min(y0, command.bounds.y);
+        x1 = std::max(x1, command.bounds.XMax());
+        y1 = std::max(y1, command.bounds.YMax());
     }
     return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
 }
@@ -194,8 +192,6 @@ void DrawListExecutor::GatherRange(const DrawList& list, std::size_t begin, std:
 void DrawListExecutor::Gather(const DrawList& list) {
     using namespace DrawListExecutorDetail;
     const auto& commands = list.Commands();
-    const auto& vertices = list.Vertices();
-    const auto& indices = list.Indices();
     m_Parts.clear();
     m_Batches.clear();
     for (const std::size_t c : m_Range) {
@@ -203,30 +199,21 @@ void DrawListExecutor::Gather(const DrawList& list) {
         if (command.indexCount == 0) {
             continue;
         }
-        Part part{static_cast<std::uint32_t>(c), std::numeric_limits<std::uint32_t>::max(), 0, -1, {}};
-        float x0 = std::numeric_limits<float>::max(), y0 = x0;
-        float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
-        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
-            const std::uint32_t index = indices[i];
-            part.firstVertex = std::min(part.firstVertex, index);
-            part.lastVertex = std::max(part.lastVertex, index);
-            const DrawVertex& v = vertices[index];
-            x0 = std::min(x0, v.x);
-            y0 = std::min(y0, v.y);
-            x1 = std::max(x1, v.x);
-            y1 = std::max(y1, v.y);
-        }
-        const Rect bounds{x0, y0, x1 - x0, y1 - y0};
-        part.bounds = bounds;
-        // Join the latest batch of the same state, unless something drawn since then lies under this part.
+        // The list keeps each command's bounds and run of vertices.
+        const Part part{static_cast<std::uint32_t>(c), command.firstVertex,
+                        command.firstVertex + command.vertexCount - 1, -1, command.bounds};
+        const Rect& bounds = command.bounds;
+        // Join the earliest batch of the same state that nothing drawn since lies under: a batch of the same
+        // state that lies under it may still take it (at its end) but no earlier one may. Drawn as early as it
+        // can be, the part leaves the later batches free for what comes after it.
         int target = -1;
         const int last = static_cast<int>(m_Batches.size()) - 1;
         for (int b = last; b >= 0 && b >= last - LOOK_BACK; --b) {
+            const bool under = Overlap(m_Batches[b].bounds, bounds) && BatchCovers(m_Batches[b], bounds);
             if (SameState(commands[m_Batches[b].command], command)) {
                 target = b;
-                break;
             }
-            if (Overlap(m_Batches[b].bounds, bounds) && BatchCovers(m_Batches[b], bounds)) {
+            if (under) {
                 break;
             }
         }

@@ -27,6 +27,10 @@ Platform::Rgba8 ToRgba8(Color color) {
             static_cast<std::uint8_t>((packed >> 16) & BYTE), static_cast<std::uint8_t>(packed >> 24)};
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
+}
+
 } // namespace RendererDetail
 
 Renderer::Renderer(Runtime& runtime, Platform::Gpu& gpu, const Platform::Window* window)
@@ -160,6 +164,21 @@ void Renderer::DrawCamera(Camera& camera, const Platform::ScreenMapping& mapping
     for (const DrawItem& item : m_Drawables) {
         if (item.drawable->InMask(context.cullingMask)) {
             item.drawable->Draw(m_List, context);
+        }
+    }
+    for (PendingTextures* pending : m_Pending) {
+        if (!pending->AnyPending()) {
+            continue;
+        }
+        // Pages uploaded on first use come now, before the list that first shows them: what lies outside the
+        // camera's view (a page of a carousel beside the screen) draws nothing and waits.
+        std::uint32_t asked = 0;
+        for (const DrawList::Command& command : m_List.Commands()) {
+            if (command.kind == DrawList::CommandKind::Triangles && command.texture.id != asked &&
+                RendererDetail::Overlap(command.bounds, context.view)) {
+                asked = command.texture.id;
+                pending->Prepare(asked);
+            }
         }
     }
     m_Executor.Execute(m_List, m_Gpu);

@@ -47,6 +47,10 @@ public:
     void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override;
     void DestroyTexture(const TextureRef& texture) override;
+    TextureRef ReserveTexture(int width, int height, bool mipmaps) override;
+    bool FillTexture(const TextureRef& texture, std::span<const std::uint8_t> levels, bool mipmaps) override;
+    void AddPending(PendingTextures& pending) override;
+    void RemovePending(PendingTextures& pending) override;
 
     /// Compiles a shader for effects; draws name it through the returned material. Id 0 when it fails.
     MaterialRef CreateMaterial(std::string name, const Platform::ShaderSource& source);
@@ -111,6 +115,7 @@ private:
     std::vector<CaptureRequest> m_Answering;
     std::vector<NamedMaterial> m_Materials;
     std::vector<RenderTexture*> m_RenderTextures;
+    std::vector<PendingTextures*> m_Pending;
     Platform::FrameStats m_LastStats;
     bool m_DrawsEveryFrame = true;
 };

@@ -59,6 +59,25 @@ TextureRef Renderer::CreateTexture(Platform::Image&& premultiplied, std::vector<
     return handle ? TextureRef{handle.id, premultiplied.width, premultiplied.height} : TextureRef{};
 }
 
+TextureRef Renderer::ReserveTexture(int width, int height, bool) {
+    const Platform::TextureHandle handle = m_Gpu.ReserveTexture({width, height});
+    return handle ? TextureRef{handle.id, width, height} : TextureRef{};
+}
+
+bool Renderer::FillTexture(const TextureRef& texture, std::span<const std::uint8_t> levels, bool mipmaps) {
+    return texture.id != 0 && m_Gpu.FillTexture({texture.id}, levels, mipmaps);
+}
+
+void Renderer::AddPending(PendingTextures& pending) {
+    if (std::find(m_Pending.begin(), m_Pending.end(), &pending) == m_Pending.end()) {
+        m_Pending.push_back(&pending);
+    }
+}
+
+void Renderer::RemovePending(PendingTextures& pending) {
+    std::erase(m_Pending, &pending);
+}
+
 void Renderer::UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                              std::span<const std::uint8_t> rgba) {
     if (const auto image = RendererResourceDetail::MakeImage(width, height, rgba)) {

@@ -18,7 +18,16 @@ namespace Engine {
 namespace SpriteAtlasDetail {
 
 constexpr int BORDER_SIDES = 4;
-constexpr int CACHE_VERSION = 4;
+constexpr int CACHE_VERSION = 5;
+/// The side of the plain white patch: with its extruded edge, bilinear filtering at its centre reads only white.
+constexpr int PLAIN_SIDE = 4;
+constexpr const char* PLAIN_NAME = "(plain)";
+
+/// The folder that a sprite's pages are kept by: its name up to the first slash.
+std::string_view FolderOf(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    return slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
+}
 
 } // namespace SpriteAtlasDetail
 
@@ -96,8 +105,7 @@ int SpriteAtlasLibrary::GroupOf(std::string_view name) const {
     return static_cast<int>(groups.size());
 }
 
-std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
-                                         const std::vector<AtlasItemSize>& sizes) const {
+std::string SpriteAtlasLibrary::CacheKey() const {
     const AtlasPackSettings& packing = m_Settings.packing;
     std::ostringstream key;
     key << "atlas " << SpriteAtlasDetail::CACHE_VERSION << " extrude " << packing.extrude << " padding "
@@ -106,60 +114,87 @@ std::string SpriteAtlasLibrary::CacheKey(const std::vector<Source>& sources,
     for (const int side : packing.pageSizes) {
         key << ' ' << side;
     }
+    key << " first";
+    for (const std::string& group : m_Settings.firstGroups) {
+        key << ' ' << group;
+    }
     key << '\n';
-    for (std::size_t i = 0; i < sources.size(); ++i) {
+    for (std::size_t i = 0; i < m_Sources.size(); ++i) {
         std::error_code error;
-        const auto bytes = std::filesystem::file_size(sources[i].file, error);
-        const auto changed = std::filesystem::last_write_time(sources[i].file, error).time_since_epoch().count();
-        key << sources[i].name << ' ' << sizes[i].width << 'x' << sizes[i].height << ' ' << sizes[i].group << ' '
-            << bytes << ' ' << changed << '\n';
+        const auto bytes = std::filesystem::file_size(m_Sources[i].file, error);
+        const auto changed = std::filesystem::last_write_time(m_Sources[i].file, error).time_since_epoch().count();
+        key << m_Sources[i].name << ' ' << m_Sizes[i].width << 'x' << m_Sizes[i].height << ' ' << m_Sizes[i].group
+            << ' ' << bytes << ' ' << changed << '\n';
     }
     return key.str();
 }
 
-std::vector<SpriteAtlasPage> SpriteAtlasLibrary::MakePages(const std::vector<Source>& sources,
-                                                           const std::vector<AtlasItemSize>& sizes,
-                                                           const AtlasLayout& layout, bool& ok) const {
-    std::optional<AtlasPageCache> cache;
-    std::string key;
-    if (!m_Settings.cacheFolder.empty()) {
-        cache.emplace(m_Settings.cacheFolder);
-        key = CacheKey(sources, sizes);
-        if (auto pages = cache->Read(key, layout, m_Settings.mipmaps)) {
-            return std::move(*pages);
+AtlasLayout SpriteAtlasLibrary::PackByFolder() const {
+    // Packs: the first groups' sprites and the plain patch together, then each other folder in name order.
+    const int firstCount = static_cast<int>(m_Settings.firstGroups.size());
+    std::map<std::string_view, std::vector<std::size_t>> folders;
+    std::vector<std::size_t> first;
+    for (std::size_t i = 0; i < m_Sizes.size(); ++i) {
+        if (i == m_Sources.size() || m_Sizes[i].group < firstCount) {
+            first.push_back(i);
+        } else {
+            folders[SpriteAtlasDetail::FolderOf(m_Sources[i].name)].push_back(i);
         }
     }
+    std::vector<std::vector<std::size_t>> packs{std::move(first)};
+    for (auto& [folder, items] : folders) {
+        packs.push_back(std::move(items));
+    }
+    AtlasLayout layout;
+    layout.placements.resize(m_Sizes.size());
+    for (const std::vector<std::size_t>& items : packs) {
+        std::vector<AtlasItemSize> sizes;
+        for (const std::size_t item : items) {
+            sizes.push_back(m_Sizes[item]);
+        }
+        const AtlasLayout packed = PackAtlas(sizes, m_Settings.packing);
+        const int base = static_cast<int>(layout.pages.size());
+        layout.pages.insert(layout.pages.end(), packed.pages.begin(), packed.pages.end());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            AtlasPlacement placement = packed.placements[i];
+            placement.page = placement.page < 0 ? -1 : placement.page + base;
+            layout.placements[items[i]] = placement;
+        }
+    }
+    return layout;
+}
+
+SpriteAtlasPage SpriteAtlasLibrary::MakePage(std::size_t page, bool& ok) const {
     // A picture that cannot be read leaves its place empty; the others still show.
-    bool allRead = true;
-    std::vector<Platform::Image> pictures(sources.size());
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        std::optional<Platform::Image> picture = Platform::LoadPng(sources[i].file.string());
-        if (picture && (picture->width != sizes[i].width || picture->height != sizes[i].height)) {
-            Log::Error("Image {} changed while it was read", sources[i].file.string());
+    std::vector<Platform::Image> pictures(m_Sizes.size());
+    for (std::size_t i = 0; i < m_Sizes.size(); ++i) {
+        if (m_Layout.placements[i].page != static_cast<int>(page)) {
+            continue;
+        }
+        if (i == m_Sources.size()) {
+            pictures[i] = Platform::Image::Filled(SpriteAtlasDetail::PLAIN_SIDE, SpriteAtlasDetail::PLAIN_SIDE,
+                                                  {255, 255, 255, 255});
+            continue;
+        }
+        std::optional<Platform::Image> picture = Platform::LoadPng(m_Sources[i].file.string());
+        if (picture && (picture->width != m_Sizes[i].width || picture->height != m_Sizes[i].height)) {
+            Log::Error("Image {} changed while it was read", m_Sources[i].file.string());
             picture.reset();
         }
         if (!picture) {
-            allRead = false;
+            ok = false;
             continue;
         }
         Platform::PremultiplyAlpha(*picture);
         pictures[i] = std::move(*picture);
     }
-    std::vector<Platform::Image> composed = ComposeAtlasPages(layout, pictures, m_Settings.packing.extrude);
-    pictures.clear();
-    // The levels are made here once and kept with the pages, so that a start need not make them on the GPU.
-    std::vector<SpriteAtlasPage> pages(composed.size());
-    for (std::size_t p = 0; p < composed.size(); ++p) {
-        if (m_Settings.mipmaps) {
-            pages[p].mipLevels = MakeMipLevels(composed[p]);
-        }
-        pages[p].pixels = std::move(composed[p]);
+    SpriteAtlasPage made;
+    made.pixels = ComposeAtlasPage(m_Layout, static_cast<int>(page), pictures, m_Settings.packing.extrude);
+    // The levels are made here once and kept with the page, so that a start need not make them on the GPU.
+    if (m_Settings.mipmaps) {
+        made.mipLevels = MakeMipLevels(made.pixels);
     }
-    if (cache && allRead) {
-        cache->Write(key, pages);
-    }
-    ok = ok && allRead;
-    return pages;
+    return made;
 }
 
 bool SpriteAtlasLibrary::Load(const AssetPaths& paths, TextureStore& store) {
@@ -167,8 +202,6 @@ bool SpriteAtlasLibrary::Load(const AssetPaths& paths, TextureStore& store) {
     m_Store = &store;
     bool ok = true;
     // Sizes come from the files' headers, so that the layout is known before (or without) decoding.
-    std::vector<Source> sources;
-    std::vector<AtlasItemSize> sizes;
     for (Source& source : FindSources(paths)) {
         const auto size = Platform::ReadPngSize(source.file.string());
         if (!size) {
@@ -176,64 +209,112 @@ bool SpriteAtlasLibrary::Load(const AssetPaths& paths, TextureStore& store) {
             ok = false;
             continue;
         }
-        sizes.push_back({size->width, size->height, GroupOf(source.name)});
-        sources.push_back(std::move(source));
+        m_Sizes.push_back({size->width, size->height, GroupOf(source.name)});
+        m_Sources.push_back(std::move(source));
     }
-    const AtlasLayout layout = PackAtlas(sizes, m_Settings.packing);
-    std::vector<SpriteAtlasPage> pages;
-    if (m_Settings.pixels) {
-        pages = MakePages(sources, sizes, layout, ok);
+    m_Sizes.push_back({SpriteAtlasDetail::PLAIN_SIDE, SpriteAtlasDetail::PLAIN_SIDE, 0});
+    m_Layout = PackByFolder();
+    for (const AtlasPageSize size : m_Layout.pages) {
+        m_Pages.push_back({store.ReserveTexture(size.width, size.height, m_Settings.mipmaps), m_Settings.pixels});
     }
-    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
-        const AtlasPageSize size = layout.pages[p];
-        if (!m_Settings.pixels) {
-            m_Pages.push_back(store.CreateTexture(size.width, size.height, {}, m_Settings.mipmaps));
-        } else if (m_Settings.mipmaps) {
-            m_Pages.push_back(store.CreateTexture(std::move(pages[p].pixels), std::move(pages[p].mipLevels)));
-        } else {
-            m_Pages.push_back(store.CreateTexture(std::move(pages[p].pixels), false));
-        }
-        if (m_Settings.pixels) {
-            // The GPU holds its own copy: the page's memory goes as soon as it is uploaded.
-            pages[p] = {};
+    m_PendingCount = m_Settings.pixels ? static_cast<int>(m_Pages.size()) : 0;
+    if (m_PendingCount > 0) {
+        store.AddPending(*this);
+    }
+    if (m_Settings.pixels && !m_Settings.cacheFolder.empty()) {
+        m_Cache.emplace(m_Settings.cacheFolder);
+        m_Key = CacheKey();
+        if (!m_Cache->Holds(m_Key, m_Layout, m_Settings.mipmaps)) {
+            bool allRead = true;
+            const bool kept =
+                m_Cache->Write(m_Key, m_Layout.pages.size(), [&](std::size_t page) { return MakePage(page, allRead); });
+            ok = ok && allRead;
+            if (!kept || !allRead) {
+                m_Cache.reset();
+            }
         }
     }
 
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        const AtlasPlacement& placement = layout.placements[i];
+    for (std::size_t i = 0; i < m_Sizes.size(); ++i) {
+        const AtlasPlacement& placement = m_Layout.placements[i];
+        const bool plain = i == m_Sources.size();
         if (placement.page < 0) {
-            Log::Error("Sprite {} of {}x{} is larger than an atlas page", sources[i].name, sizes[i].width,
-                       sizes[i].height);
+            Log::Error("Sprite {} of {}x{} is larger than an atlas page", m_Sources[i].name, m_Sizes[i].width,
+                       m_Sizes[i].height);
             ok = false;
             continue;
         }
-        const AtlasPageSize page = layout.pages[static_cast<std::size_t>(placement.page)];
+        const AtlasPageSize page = m_Layout.pages[static_cast<std::size_t>(placement.page)];
         const auto pageWidth = static_cast<float>(page.width);
         const auto pageHeight = static_cast<float>(page.height);
-        const auto width = static_cast<float>(sizes[i].width);
-        const auto height = static_cast<float>(sizes[i].height);
+        const auto width = static_cast<float>(m_Sizes[i].width);
+        const auto height = static_cast<float>(m_Sizes[i].height);
         Sprite sprite;
-        sprite.name = sources[i].name;
-        sprite.texture = m_Pages[static_cast<std::size_t>(placement.page)];
+        sprite.name = plain ? SpriteAtlasDetail::PLAIN_NAME : m_Sources[i].name;
+        sprite.texture = m_Pages[static_cast<std::size_t>(placement.page)].texture;
         // Pages are filled from the top; sprite UVs count v up from the page's last row.
         sprite.uv = {placement.x / pageWidth, 1 - (placement.y + height) / pageHeight, width / pageWidth,
                      height / pageHeight};
         sprite.size = {width, height};
-        ok = ReadDescription(paths, sources[i], sprite) && ok;
+        if (plain) {
+            m_Plain = std::move(sprite);
+            continue;
+        }
+        ok = ReadDescription(paths, m_Sources[i], sprite) && ok;
         m_Sprites.emplace(sprite.name, std::move(sprite));
     }
     Log::Info("Loaded {} sprites into {} atlas pages", m_Sprites.size(), m_Pages.size());
     return ok;
 }
 
+void SpriteAtlasLibrary::Prepare(std::uint32_t textureId) {
+    for (std::size_t p = 0; p < m_Pages.size(); ++p) {
+        if (m_Pages[p].pending && m_Pages[p].texture.id == textureId) {
+            Upload(p);
+            return;
+        }
+    }
+}
+
+void SpriteAtlasLibrary::Upload(std::size_t page) {
+    m_Pages[page].pending = false;
+    --m_PendingCount;
+    const TextureRef texture = m_Pages[page].texture;
+    if (m_Cache) {
+        const MappedFile mapped = m_Cache->Map(m_Key, page, AtlasPageBytes(m_Layout.pages[page], m_Settings.mipmaps));
+        if (!mapped.Empty()) {
+            // The mapping goes as soon as the GPU has its copy.
+            m_Store->FillTexture(texture, mapped.Bytes(), m_Settings.mipmaps);
+            return;
+        }
+        Log::Warning("The kept sprite atlas changed; its pages are decoded again");
+        m_Cache.reset();
+    }
+    bool ok = true;
+    SpriteAtlasPage made = MakePage(page, ok);
+    std::vector<std::uint8_t> levels = std::move(made.pixels.pixels);
+    for (const Platform::Image& level : made.mipLevels) {
+        levels.insert(levels.end(), level.pixels.begin(), level.pixels.end());
+    }
+    m_Store->FillTexture(texture, levels, m_Settings.mipmaps);
+}
+
 void SpriteAtlasLibrary::Unload() {
     if (m_Store != nullptr) {
-        for (const TextureRef& page : m_Pages) {
-            m_Store->DestroyTexture(page);
+        m_Store->RemovePending(*this);
+        for (const PageState& page : m_Pages) {
+            m_Store->DestroyTexture(page.texture);
         }
     }
     m_Pages.clear();
+    m_PendingCount = 0;
     m_Sprites.clear();
+    m_Plain = {};
+    m_Sources.clear();
+    m_Sizes.clear();
+    m_Layout = {};
+    m_Cache.reset();
+    m_Key.clear();
     m_Store = nullptr;
 }
 

@@ -24,8 +24,8 @@ struct SpriteAtlasSettings {
     bool pixels = true;
     /// A folder (in the build tree) where composed pages are kept for the next start; empty keeps none.
     std::filesystem::path cacheFolder;
-    /// Folders of sprites that most screens show ("ui/"), packed first and in this order, so that they share the
-    /// first page and draw together.
+    /// Folders of sprites that most screens show ("ui/", then the board's), packed together onto pages of their own
+    /// in this order, so that they draw together; the plain white patch lies with them.
     std::vector<std::string> firstGroups;
 };
 
@@ -33,7 +33,10 @@ struct SpriteAtlasSettings {
 /// named by its path under Sprites/ without the extension ("ui/button_green"). A `NAME.json` beside a picture
 /// (or under Sprites/ of any asset folder) may give `"border": [left, bottom, right, top]` in pixels, `"pivot": [x,
 /// y]` as fractions and `"pixelsPerUnit"`. The first folder that has a name wins. The texture store must outlive it.
-class SpriteAtlasLibrary final : public SpriteLibrary {
+/// Each folder of sprites ("avatar/") lies on pages of its own, and the first groups together on theirs. A page gets
+/// its pixels when a list first draws it (Prepare, asked by the renderer): from the cache folder, or else decoded
+/// then; so a screen holds only the pages that it has drawn.
+class SpriteAtlasLibrary final : public SpriteLibrary, public PendingTextures {
 public:
     static constexpr std::string_view FOLDER = "Sprites";
 
@@ -48,10 +51,16 @@ public:
     void Unload();
 
     const Sprite* Find(std::string_view name) const override;
+    const Sprite* Plain() const override { return m_Pages.empty() ? nullptr : &m_Plain; }
     std::size_t Count() const { return m_Sprites.size(); }
     std::vector<std::string> Names() const;
     int PageCount() const { return static_cast<int>(m_Pages.size()); }
-    TextureRef Page(int index) const { return m_Pages[static_cast<std::size_t>(index)]; }
+    TextureRef Page(int index) const { return m_Pages[static_cast<std::size_t>(index)].texture; }
+    /// Whether the page still waits for its pixels.
+    bool IsPending(int index) const { return m_Pages[static_cast<std::size_t>(index)].pending; }
+
+    bool AnyPending() const override { return m_PendingCount > 0; }
+    void Prepare(std::uint32_t textureId) override;
 
 private:
     struct Source {
@@ -59,19 +68,34 @@ private:
         std::filesystem::path file;
     };
 
+    struct PageState {
+        TextureRef texture;
+        bool pending = false;
+    };
+
     static std::vector<Source> FindSources(const AssetPaths& paths);
     bool ReadDescription(const AssetPaths& paths, const Source& source, Sprite& sprite) const;
     /// What the pages are made from, to tell whether the cached ones still hold.
-    std::string CacheKey(const std::vector<Source>& sources, const std::vector<AtlasItemSize>& sizes) const;
+    std::string CacheKey() const;
     /// The packing group of a sprite: the index of its first group, or after them all.
     int GroupOf(std::string_view name) const;
-    /// The composed pages: from the cache, or decoded (and then cached). Clears `ok` when a picture cannot be read.
-    std::vector<SpriteAtlasPage> MakePages(const std::vector<Source>& sources, const std::vector<AtlasItemSize>& sizes,
-                                           const AtlasLayout& layout, bool& ok) const;
+    /// Packs the first groups together and every other folder apart, pages of one after those of the one before.
+    AtlasLayout PackByFolder() const;
+    /// One page, decoded and composed, with its levels. Clears `ok` when a picture cannot be read.
+    SpriteAtlasPage MakePage(std::size_t page, bool& ok) const;
+    void Upload(std::size_t page);
 
     SpriteAtlasSettings m_Settings;
     std::map<std::string, Sprite, std::less<>> m_Sprites;
-    std::vector<TextureRef> m_Pages;
+    Sprite m_Plain;
+    /// What was found, and the plain patch after it.
+    std::vector<Source> m_Sources;
+    std::vector<AtlasItemSize> m_Sizes;
+    AtlasLayout m_Layout;
+    std::vector<PageState> m_Pages;
+    int m_PendingCount = 0;
+    std::optional<AtlasPageCache> m_Cache;
+    std::string m_Key;
     TextureStore* m_Store = nullptr;
 };
 

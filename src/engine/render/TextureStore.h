@@ -9,6 +9,16 @@
 
 namespace Engine {
 
+/// Textures whose pixels come on first use: before it draws a list, the renderer asks for the textures it names.
+class PendingTextures {
+public:
+    virtual ~PendingTextures() = default;
+    /// Whether any texture still waits for its pixels (when none does, the renderer asks nothing).
+    virtual bool AnyPending() const = 0;
+    /// Gives the texture its pixels now if it is one still waiting; any other id is ignored.
+    virtual void Prepare(std::uint32_t textureId) = 0;
+};
+
 /// Textures made at run time from pixels (glyph pages, captures). Pixels are premultiplied RGBA8 rows from the
 /// top. Without a GPU the store still hands out ids and sizes, so the game runs the same.
 class TextureStore {
@@ -25,6 +35,27 @@ public:
         mipLevels.clear();
         return CreateTexture(std::move(premultiplied), true);
     }
+    /// A texture of this size whose pixels come later through FillTexture, before it is first drawn (an atlas page
+    /// uploaded on first use). A store that cannot wait makes it at once, transparent.
+    virtual TextureRef ReserveTexture(int width, int height, bool mipmaps) {
+        return CreateTexture(width, height, {}, mipmaps);
+    }
+    /// Gives a reserved texture its pixels: the whole picture and, for a mipmapped one, either each level below it
+    /// in turn (see MakeMipLevels) or nothing more, for the store to make them. False when it cannot.
+    virtual bool FillTexture(const TextureRef& texture, std::span<const std::uint8_t> levels, bool mipmaps) {
+        const std::size_t bytes =
+            static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+        if (levels.size() < bytes) {
+            return false;
+        }
+        static_cast<void>(mipmaps);
+        UpdateTexture(texture, 0, 0, texture.width, texture.height, levels.first(bytes));
+        return true;
+    }
+    /// Textures whose pixels come on first use, to be asked for before a list draws them, until taken away. A store
+    /// that draws nothing asks nothing.
+    virtual void AddPending(PendingTextures& pending) { static_cast<void>(pending); }
+    virtual void RemovePending(PendingTextures& pending) { static_cast<void>(pending); }
     /// Replaces a rectangle of a texture (x, y from the top left).
     virtual void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;

@@ -116,7 +116,21 @@ void Image::DrawGraphic(DrawList& list, const UiDrawContext& context) {
     m_Mesh.Clear();
     BuildMesh(m_Mesh, sprite, PackedColor(context));
     m_Mesh.Transform(GetObject().LocalToWorld());
-    list.AddTriangles(sprite != nullptr ? sprite->texture : TextureRef{}, m_Mesh.vertices, m_Mesh.indices);
+    TextureRef texture = sprite != nullptr ? sprite->texture : TextureRef{};
+    if (sprite == nullptr) {
+        // Plain white, from the atlas's patch when it has one, so that the picture batches with sprites: every
+        // corner at the patch's centre reads white alone.
+        const auto* library = GetRuntime().GetService<SpriteLibrary>();
+        if (const Sprite* plain = library != nullptr ? library->Plain() : nullptr) {
+            const Vec2 centre = plain->uv.Center();
+            for (DrawVertex& vertex : m_Mesh.vertices) {
+                vertex.u = centre.x;
+                vertex.v = centre.y;
+            }
+            texture = plain->texture;
+        }
+    }
+    list.AddTriangles(texture, m_Mesh.vertices, m_Mesh.indices);
 }
 
 // Layout follows the image's own sprite, so that a swap for a while never moves its neighbours.

@@ -26,6 +26,8 @@ public:
     void UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) override;
     void DestroyTexture(TextureHandle texture) override;
     PixelSize TextureSize(TextureHandle texture) const override;
+    TextureHandle ReserveTexture(PixelSize size) override;
+    bool FillTexture(TextureHandle texture, std::span<const std::uint8_t> levels, bool mipmaps) override;
 
     RenderTargetHandle CreateRenderTarget(int width, int height) override;
     TextureHandle TargetTexture(RenderTargetHandle target) const override;
@@ -63,6 +65,8 @@ private:
         PixelSize size;
         bool mipmaps = false;
         bool ownedByTarget = false;
+        /// Reserved and waiting for its pixels.
+        bool reserved = false;
     };
     struct TargetRecord {
         std::uint32_t depthStencil = 0;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -49,6 +51,63 @@ TextureHandle GlesGpu::CreateTexture(const Image& premultiplied, const TextureOp
     }
     m_Textures[name] = {{premultiplied.width, premultiplied.height}, options.mipmaps};
     return {name};
+}
+
+TextureHandle GlesGpu::ReserveTexture(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0) {
+        Log::Error("Cannot reserve a texture of {}x{}", size.width, size.height);
+        return {};
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    m_Textures[name] = {size, false, false, true};
+    return {name};
+}
+
+bool GlesGpu::FillTexture(TextureHandle texture, std::span<const std::uint8_t> levels, bool mipmaps) {
+    using GlesResourceDetail::BYTES_PER_PIXEL;
+    const auto found = m_Textures.find(texture.id);
+    if (found == m_Textures.end() || !found->second.reserved) {
+        Log::Error("FillTexture of a texture that was not reserved or is filled already");
+        return false;
+    }
+    const PixelSize size = found->second.size;
+    // The levels' sizes, from the whole picture down to one pixel.
+    std::vector<PixelSize> sizes{size};
+    while (mipmaps && (sizes.back().width > 1 || sizes.back().height > 1)) {
+        sizes.push_back({std::max(1, sizes.back().width / 2), std::max(1, sizes.back().height / 2)});
+    }
+    const auto bytesOf = [](PixelSize level) {
+        return static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height) * BYTES_PER_PIXEL;
+    };
+    std::size_t all = 0;
+    for (const PixelSize level : sizes) {
+        all += bytesOf(level);
+    }
+    const bool withLevels = levels.size() == all;
+    if (!withLevels && levels.size() != bytesOf(size)) {
+        Log::Error("FillTexture of {}x{} with {} bytes", size.width, size.height, levels.size());
+        return false;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Storage for every level at once: the driver need not move the levels together later, as it does when they
+    // are given one by one.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(sizes.size()), GL_RGBA8, size.width, size.height);
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < (withLevels ? sizes.size() : 1); ++i) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), 0, 0, sizes[i].width, sizes[i].height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels.data() + offset);
+        offset += bytesOf(sizes[i]);
+    }
+    if (mipmaps && !withLevels) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    GlesResourceDetail::SetSampling(mipmaps, false);
+    found->second.reserved = false;
+    found->second.mipmaps = mipmaps;
+    return true;
 }
 
 void GlesGpu::UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) {

@@ -22,6 +22,14 @@ public:
     virtual void UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
     virtual PixelSize TextureSize(TextureHandle texture) const = 0;
+    /// A texture of this size whose pixels come later, once, through FillTexture (an atlas page that is uploaded
+    /// when it is first drawn). What it shows before then is undefined.
+    virtual TextureHandle ReserveTexture(PixelSize size) = 0;
+    /// Gives a reserved texture its pixels: premultiplied RGBA8 rows from the top of the whole size and, with
+    /// mipmaps, each level below it in turn (half the size of the one above, down to one pixel), or only the first
+    /// when the GPU is to make the levels. False (logged) when the texture is not a reserved one or the bytes do
+    /// not match.
+    virtual bool FillTexture(TextureHandle texture, std::span<const std::uint8_t> levels, bool mipmaps) = 0;
 
     /// A colour target with depth and stencil, whose colour can then be drawn as a texture.
     virtual RenderTargetHandle CreateRenderTarget(int width, int height) = 0;

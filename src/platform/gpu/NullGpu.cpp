@@ -22,6 +22,26 @@ void NullGpu::UpdateTexture(TextureHandle texture, int x, int y, const Image& pr
     }
 }
 
+TextureHandle NullGpu::ReserveTexture(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0) {
+        Log::Error("Cannot reserve a texture of {}x{}", size.width, size.height);
+        return {};
+    }
+    const std::uint32_t id = NextId();
+    m_Textures[id] = size;
+    return {id};
+}
+
+bool NullGpu::FillTexture(TextureHandle texture, std::span<const std::uint8_t> levels, bool) {
+    const auto found = m_Textures.find(texture.id);
+    if (found == m_Textures.end() || levels.size() < static_cast<std::size_t>(found->second.width) *
+                                                         static_cast<std::size_t>(found->second.height) * 4) {
+        Log::Error("FillTexture of a texture that does not exist, or with too few bytes");
+        return false;
+    }
+    return true;
+}
+
 void NullGpu::DestroyTexture(TextureHandle texture) {
     m_Textures.erase(texture.id);
 }

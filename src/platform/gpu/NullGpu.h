@@ -15,6 +15,8 @@ public:
     void UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) override;
     void DestroyTexture(TextureHandle texture) override;
     PixelSize TextureSize(TextureHandle texture) const override;
+    TextureHandle ReserveTexture(PixelSize size) override;
+    bool FillTexture(TextureHandle texture, std::span<const std::uint8_t> levels, bool mipmaps) override;
 
     RenderTargetHandle CreateRenderTarget(int width, int height) override;
     TextureHandle TargetTexture(RenderTargetHandle target) const override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/AtlasPages.h"
@@ -33,6 +35,30 @@ public:
         pages.back().mipLevels = std::move(mipLevels);
         return made;
     }
+    TextureRef ReserveTexture(int width, int height, bool mipmaps) override {
+        return CreateTexture(width, height, {}, mipmaps);
+    }
+    /// Takes the pixels, and the levels below them as a GPU would, each half the size of the one above.
+    bool FillTexture(const TextureRef& texture, std::span<const std::uint8_t> levels, bool mipmaps) override {
+        Page& page = pages[texture.id - 1];
+        std::size_t at = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4;
+        page.pixels.assign(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(at));
+        page.mipmaps = mipmaps;
+        for (int width = page.width, height = page.height; at < levels.size() && (width > 1 || height > 1);) {
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+            Platform::Image level;
+            level.width = width;
+            level.height = height;
+            const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            level.pixels.assign(levels.begin() + static_cast<std::ptrdiff_t>(at),
+                                levels.begin() + static_cast<std::ptrdiff_t>(at + bytes));
+            page.mipLevels.push_back(std::move(level));
+            at += bytes;
+        }
+        ++fills;
+        return true;
+    }
     void UpdateTexture(const TextureRef&, int, int, int, int, std::span<const std::uint8_t>) override {}
     void DestroyTexture(const TextureRef&) override { ++destroyed; }
 
@@ -44,6 +70,7 @@ public:
 
     std::vector<Page> pages;
     int destroyed = 0;
+    int fills = 0;
 };
 
 /// The page pixels of a sprite pixel given from the sprite's top left.
@@ -109,16 +136,28 @@ TEST(SpriteAtlasLibrary, PacksPicturesWithTheirDescriptionsAndExtrudedEdges) {
 
     RecordingTextureStore store;
     {
-        SpriteAtlasLibrary library;
+        SpriteAtlasLibrary library(SpriteAtlasSettings{.firstGroups = {"test/"}});
         ASSERT_TRUE(library.Load(paths, store));
         EXPECT_EQ(library.Names(), (std::vector<std::string>{"plain", "test/quad"}));
-        ASSERT_EQ(store.pages.size(), 1u);
-        EXPECT_EQ(store.pages[0].width, 2048) << "the smallest page that holds everything";
+        ASSERT_EQ(store.pages.size(), 2u) << "the first groups' page, and one for the sprites outside a folder";
+        EXPECT_EQ(store.pages[0].width, 2048) << "the smallest page that holds its sprites";
         EXPECT_EQ(store.pages[0].height, 128) << "only as tall as its content";
         EXPECT_TRUE(store.pages[0].mipmaps);
 
         const Sprite* sprite = library.Find("test/quad");
         ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(library.Plain(), nullptr);
+        EXPECT_EQ(library.Plain()->texture, sprite->texture) << "the plain patch lies with the first groups";
+        EXPECT_NE(library.Find("plain")->texture, sprite->texture) << "each folder on pages of its own";
+        EXPECT_EQ(store.fills, 0) << "no page is uploaded before it is drawn";
+        library.Prepare(sprite->texture.id);
+        library.Prepare(sprite->texture.id);
+        EXPECT_EQ(store.fills, 1) << "once, when first asked for";
+        EXPECT_TRUE(library.AnyPending()) << "the other page waits";
+        const Rect plainUv = library.Plain()->uv;
+        const PagePoint patch{static_cast<int>(plainUv.Center().x * 2048),
+                              static_cast<int>((1 - plainUv.Center().y) * 128)};
+        EXPECT_EQ(store.At(sprite->texture, patch.x, patch.y), (Platform::Rgba8{255, 255, 255, 255}));
         EXPECT_EQ(sprite->size, (Vec2{3, 2}));
         EXPECT_EQ(sprite->pivot, (Vec2{0, 1}));
         EXPECT_EQ((std::vector<float>(sprite->border, sprite->border + 4)), (std::vector<float>{1, 0, 2, 1}));
@@ -136,19 +175,21 @@ TEST(SpriteAtlasLibrary, PacksPicturesWithTheirDescriptionsAndExtrudedEdges) {
 
         const Sprite* plain = library.Find("plain");
         ASSERT_NE(plain, nullptr);
+        library.Prepare(plain->texture.id);
+        EXPECT_FALSE(library.AnyPending());
         const PagePoint p = OnPage(*plain, 2, 2);
         EXPECT_EQ(store.At(plain->texture, p.x, p.y), BLUE) << "the first folder wins";
         EXPECT_EQ(plain->pixelsPerUnit, 100) << "a description may sit in another folder";
         EXPECT_FALSE(library.Has("test/missing"));
 
-        SpriteAtlasSettings sizesOnly;
-        sizesOnly.pixels = false;
+        SpriteAtlasSettings sizesOnly{.pixels = false, .firstGroups = {"test/"}};
         SpriteAtlasLibrary withoutPixels(sizesOnly);
         ASSERT_TRUE(withoutPixels.Load(paths, store));
         EXPECT_EQ(withoutPixels.Find("test/quad")->uv, sprite->uv) << "the same layout without decoding";
+        EXPECT_FALSE(withoutPixels.AnyPending()) << "nothing to upload";
         EXPECT_TRUE(store.pages.back().pixels.empty());
     }
-    EXPECT_EQ(store.destroyed, 2) << "pages go with their library";
+    EXPECT_EQ(store.destroyed, 4) << "pages go with their library";
 }
 
 TEST(SpriteAtlasLibrary, KeepsComposedPagesUntilAPictureChanges) {
@@ -160,10 +201,14 @@ TEST(SpriteAtlasLibrary, KeepsComposedPagesUntilAPictureChanges) {
     paths.AddRoot(assets.Path());
     SpriteAtlasSettings settings;
     settings.cacheFolder = cache.Path();
+    // The dot's page is the second: the first holds the plain patch.
+    constexpr std::size_t DOT_PAGE = 1;
     const auto centre = [&](RecordingTextureStore& store) {
         SpriteAtlasLibrary library(settings);
         EXPECT_TRUE(library.Load(paths, store));
         const Sprite& dot = *library.Find("dot");
+        EXPECT_EQ(dot.texture.id - 1, DOT_PAGE);
+        library.Prepare(dot.texture.id);
         const PagePoint p = OnPage(dot, 1, 1);
         return store.At(dot.texture, p.x, p.y);
     };
@@ -172,17 +217,19 @@ TEST(SpriteAtlasLibrary, KeepsComposedPagesUntilAPictureChanges) {
     EXPECT_TRUE(std::filesystem::exists(cache / "atlas.key"));
     RecordingTextureStore second;
     EXPECT_EQ(centre(second), RenderTesting::RED);
-    EXPECT_EQ(second.pages[0].pixels, first.pages[0].pixels) << "read back as composed";
-    ASSERT_FALSE(first.pages[0].mipLevels.empty()) << "the levels are made with the page";
-    ASSERT_EQ(second.pages[0].mipLevels.size(), first.pages[0].mipLevels.size());
-    for (std::size_t i = 0; i < first.pages[0].mipLevels.size(); ++i) {
-        EXPECT_EQ(second.pages[0].mipLevels[i].pixels, first.pages[0].mipLevels[i].pixels) << "level " << i + 1;
+    const RecordingTextureStore::Page& made = first.pages[DOT_PAGE];
+    const RecordingTextureStore::Page& read = second.pages[DOT_PAGE];
+    EXPECT_EQ(read.pixels, made.pixels) << "read back as composed";
+    ASSERT_FALSE(made.mipLevels.empty()) << "the levels are made with the page";
+    ASSERT_EQ(read.mipLevels.size(), made.mipLevels.size());
+    for (std::size_t i = 0; i < made.mipLevels.size(); ++i) {
+        EXPECT_EQ(read.mipLevels[i].pixels, made.mipLevels[i].pixels) << "level " << i + 1;
     }
     settings.mipmaps = false;
     RecordingTextureStore flat;
     EXPECT_EQ(centre(flat), RenderTesting::RED);
-    EXPECT_FALSE(flat.pages[0].mipmaps);
-    EXPECT_TRUE(flat.pages[0].mipLevels.empty()) << "pages kept with levels do not serve a library without";
+    EXPECT_FALSE(flat.pages[DOT_PAGE].mipmaps);
+    EXPECT_TRUE(flat.pages[DOT_PAGE].mipLevels.empty()) << "pages kept with levels do not serve a library without";
     settings.mipmaps = true;
 
     WritePng(picture, Platform::Image::Filled(3, 3, RenderTesting::BLUE));
@@ -230,6 +277,8 @@ TEST(SpriteAtlasLibrary, LoadsTheGameSpritesApartWithTheirBorders) {
     SpriteAtlasLibrary library;
     ASSERT_TRUE(library.Load(paths, store));
     const Sprite* button = library.Find("ui/button_green");
+    ASSERT_NE(button, nullptr);
+    library.Prepare(button->texture.id);
     ASSERT_NE(button, nullptr) << "the build rasterises art/sprites/ui/button_green.svg";
     EXPECT_EQ(button->size, (Vec2{608, 218}));
     EXPECT_EQ((std::vector<float>(button->border, button->border + 4)), (std::vector<float>{80, 92, 80, 88}));
@@ -237,11 +286,16 @@ TEST(SpriteAtlasLibrary, LoadsTheGameSpritesApartWithTheirBorders) {
     EXPECT_FLOAT_EQ(button->uv.height, 218.0f / static_cast<float>(button->texture.height));
     const PagePoint middle = OnPage(*button, 304, 100);
     EXPECT_EQ(store.At(button->texture, middle.x, middle.y).a, 255) << "the face is opaque";
-    EXPECT_LE(library.PageCount(), 2) << "few pages, few draw calls";
-
+    // Each folder on one page of its own, so that a screen of one folder draws from one page and uploads no other.
+    std::map<std::string, std::uint32_t> pageOfFolder;
+    std::map<std::uint32_t, std::string> folderOfPage;
     std::vector<const Sprite*> sprites;
     for (const std::string& name : library.Names()) {
         sprites.push_back(library.Find(name));
+        const std::string folder = name.substr(0, name.find('/'));
+        const std::uint32_t page = sprites.back()->texture.id;
+        EXPECT_EQ(pageOfFolder.emplace(folder, page).first->second, page) << name;
+        EXPECT_EQ(folderOfPage.emplace(page, folder).first->second, folder) << name;
     }
     ExpectApart(sprites, AtlasPackSettings{}.extrude);
 }

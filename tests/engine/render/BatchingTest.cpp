@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "engine/render/AllocationCounter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
@@ -97,6 +101,59 @@ TEST_P(BatchGapTest, JoinsAnEarlierBatchThroughTheGapsOfOneBetween) {
 INSTANTIATE_TEST_SUITE_P(Cases, BatchGapTest,
                          ::testing::Values(GapCase{"Apart", false, 2}, GapCase{"RedOnBlue", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct OrderCase {
+    const char* name;
+    /// Red or blue sprites of four by four, in drawing order, by their centres.
+    std::vector<std::pair<bool, Vec2>> sprites;
+    int drawCalls;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BatchOrderTest : public GlRenderTest, public ::testing::WithParamInterface<OrderCase> {};
+
+// Sprites of one texture drawn one after another but apart stay apart in the batching: one may join an earlier
+// batch though the other lies on something drawn since. A part joins the earliest batch of its state that nothing
+// drawn since lies under, so that what comes after it finds the batches before free.
+TEST_P(BatchOrderTest, DrawsEachSpriteOverWhatCameBeforeInFewCalls) {
+    const OrderCase& c = GetParam();
+    RenderTexture& target = Scene().AddTarget(64, 64);
+    Scene().AddCamera({32, 32}, 32, BLACK, &target);
+    const Sprite& red = Scene().Solid(RED);
+    const Sprite& blue = Scene().Solid(BLUE);
+    for (const auto& [isRed, at] : c.sprites) {
+        Scene().AddSprite(isRed ? red : blue, at, {4, 4});
+    }
+    Scene().Frame();
+    EXPECT_EQ(Scene().Renderer().DrawCallCount(), c.drawCalls);
+    for (std::size_t i = 0; i < c.sprites.size(); ++i) {
+        // The last sprite drawn on a centre is what shows there.
+        const Vec2 at = c.sprites[i].second;
+        bool topRed = c.sprites[i].first;
+        for (std::size_t j = i + 1; j < c.sprites.size(); ++j) {
+            if (std::abs(c.sprites[j].second.x - at.x) < 2 && std::abs(c.sprites[j].second.y - at.y) < 2) {
+                topRed = c.sprites[j].first;
+            }
+        }
+        EXPECT_EQ(PixelAt(target, static_cast<int>(at.x), 64 - static_cast<int>(at.y)), topRed ? RED : BLUE)
+            << "sprite " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchOrderTest,
+    ::testing::Values(
+        // Two rows of a list: a plate, its caption, the switch at the row's end, then the next row's plate and
+        // caption. The switch and the next plate follow each other but lie apart.
+        OrderCase{"Rows", {{true, {8, 8}}, {false, {8, 8}}, {true, {14, 8}}, {true, {8, 24}}, {false, {8, 24}}}, 2},
+        // A red sprite on the blue one must come after it; the red one after that, far away, may go with the
+        // first red batch, and then the blue one on it with the first blue batch.
+        OrderCase{
+            "Earliest", {{true, {8, 8}}, {false, {8, 8}}, {true, {8, 8}}, {true, {40, 40}}, {false, {40, 40}}}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// Clips its subtree's area and draws a quad, as an interface would.
 class ClippedQuad final : public Drawable {

@@ -63,6 +63,37 @@ TEST_F(AtlasSceneTest, ASpriteAtOnePixelAPixelShowsItsPictureExactly) {
     EXPECT_EQ(differing, 0) << "upright, unfiltered and unshifted";
 }
 
+// The plain patch, drawn large and tinted, shows the tint exactly, as the plain white texture does; and only the
+// page that is drawn gets its pixels.
+TEST_F(AtlasSceneTest, ThePlainPatchShowsItsTintExactlyAndOnlyItsPageIsUploaded) {
+    RenderTexture& target = Scene().AddTarget(64, 64);
+    Scene().AddCamera({0, 0}, 32, CLEAR, &target);
+    const Sprite* plain = m_Library.Plain();
+    ASSERT_NE(plain, nullptr);
+    Object& object = Scene().Runtime().CreateObject("Plain");
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(plain);
+    renderer.SetSize({48, 48});
+    const Color tint{0.2f, 0.6f, 1.0f, 1.0f};
+    renderer.SetColor(tint);
+    const int pages = m_Library.PageCount();
+    ASSERT_GT(pages, 1);
+    for (int page = 0; page < pages; ++page) {
+        EXPECT_TRUE(m_Library.IsPending(page)) << page;
+    }
+    Scene().Frame();
+    const std::uint32_t expected = tint.ToPremultipliedRgba8();
+    const Platform::Rgba8 want{
+        static_cast<std::uint8_t>(expected & 0xff), static_cast<std::uint8_t>((expected >> 8) & 0xff),
+        static_cast<std::uint8_t>((expected >> 16) & 0xff), static_cast<std::uint8_t>(expected >> 24)};
+    for (const auto& [x, y] : {std::pair{10, 10}, std::pair{32, 32}, std::pair{54, 53}}) {
+        EXPECT_EQ(PixelAt(target, x, y), want) << x << ',' << y;
+    }
+    for (int page = 0; page < pages; ++page) {
+        EXPECT_EQ(m_Library.IsPending(page), m_Library.Page(page) != plain->texture) << page;
+    }
+}
+
 // A screen built of the interface sprites: it must take a handful of draw calls. Set ORVEL_RENDER_PREVIEW to a
 // folder to get it as render-preview.png, to look at.
 TEST_F(AtlasSceneTest, AScreenOfAtlasSpritesDrawsInAFewCalls) {

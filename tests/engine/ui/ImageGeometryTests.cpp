@@ -194,6 +194,32 @@ TEST(Image, DrawsItsSpriteOrAPlainRectangleInTheWorld) {
     EXPECT_FALSE(frame.HitTest({-190, 30}));
 }
 
+TEST(Image, WithoutASpriteTakesTheAtlasPatchAndBatchesWithItsPage) {
+    UiTests::UiScene scene;
+    scene.sprites.Add("ui/frame", {200, 100}, {20, 20, 20, 20}, 7);
+    Sprite patch;
+    patch.texture = scene.sprites.Find("ui/frame")->texture;
+    patch.uv = {0.5f, 0.25f, 0.0625f, 0.0625f};
+    scene.sprites.SetPlain(patch);
+    scene.Add("Framed", {400, 50}).AddComponent<Image>().SetSprite("ui/frame");
+    auto& plain = scene.Add("Plain", {300, 200}).AddComponent<Image>();
+    plain.SetColor({1, 0, 0, 1});
+    plain.SetType(ImageType::Filled);
+    plain.SetFillMethod(FillMethod::Radial360);
+    plain.SetFillAmount(0.7f);
+
+    const DrawList list = scene.Draw();
+    ASSERT_EQ(list.Commands().size(), 1u) << "one state: the frame and the plain picture share the page";
+    EXPECT_EQ(list.Commands()[0].texture.id, 7u);
+    const Vec2 centre = patch.uv.Center();
+    for (std::size_t i = 4; i < list.Vertices().size(); ++i) {
+        // Every corner at the patch's centre: filtering reads its white alone, at any size and fill.
+        EXPECT_EQ(list.Vertices()[i].u, centre.x);
+        EXPECT_EQ(list.Vertices()[i].v, centre.y);
+        EXPECT_EQ(list.Vertices()[i].color, (Color{1, 0, 0, 1}.ToPremultipliedRgba8()));
+    }
+}
+
 TEST(Image, ShowsASwappedSpriteInItsOwnPlaceWithoutMovingTheLayout) {
     UiTests::UiScene scene;
     scene.sprites.Add("ui/face", {200, 100}, {20, 20, 20, 20}, 3);

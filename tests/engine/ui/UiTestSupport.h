@@ -17,9 +17,12 @@ public:
     /// A sprite filling its own texture (uv 0..1), with a border (left, bottom, right, top).
     Engine::Sprite& Add(const std::string& name, Engine::Vec2 size, std::array<float, 4> border = {},
                         std::uint32_t texture = 1);
+    const Engine::Sprite* Plain() const override { return m_Plain.texture.id != 0 ? &m_Plain : nullptr; }
+    void SetPlain(const Engine::Sprite& plain) { m_Plain = plain; }
 
 private:
     std::map<std::string, Engine::Sprite, std::less<>> m_Sprites;
+    Engine::Sprite m_Plain;
 };
 
 /// A runtime with a screen-sized canvas, the shared text service and made-up sprites.
