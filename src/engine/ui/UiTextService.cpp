@@ -68,35 +68,43 @@ std::shared_ptr<const Font> UiTextService::FindFont(std::string_view family, Fon
     return font;
 }
 
+void UiTextService::UploadRect(int index, const PixelRect& rect) {
+    using UiTextServiceDetail::RGBA_BYTES;
+    const AtlasPage& page = m_Atlas.Page(index);
+    // Pages keep coverage; textures take white with premultiplied coverage.
+    m_Upload.resize(static_cast<std::size_t>(rect.width) * rect.height * RGBA_BYTES);
+    const int bytes = page.BytesPerPixel();
+    const std::uint8_t* pixels = page.Pixels().data();
+    std::uint8_t* out = m_Upload.data();
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        const std::uint8_t* row = pixels + (static_cast<std::size_t>(y) * page.Width() + rect.x) * bytes + (bytes - 1);
+        for (int x = 0; x < rect.width; ++x) {
+            const std::uint8_t coverage = row[static_cast<std::size_t>(x) * bytes];
+            out[0] = coverage;
+            out[1] = coverage;
+            out[2] = coverage;
+            out[3] = coverage;
+            out += RGBA_BYTES;
+        }
+    }
+    m_Store->UpdateTexture(m_Pages[index], rect.x, rect.y, rect.width, rect.height, m_Upload);
+}
+
 void UiTextService::UploadPage(int index) {
     using UiTextServiceDetail::RGBA_BYTES;
     AtlasPage& page = m_Atlas.Page(index);
     const bool created = index < static_cast<int>(m_Pages.size());
-    PixelRect dirty = page.TakeDirtyRect();
+    page.TakeDirtyRects(m_DirtyRects);
     if (!created) {
-        dirty = {0, 0, page.Width(), page.Height()};
+        // A new texture starts transparent, as the rows of the page below its shelves are; the shelves follow.
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(page.Width()) * page.Height() * RGBA_BYTES, 0);
+        m_Pages.push_back(m_Store->CreateTexture(page.Width(), page.Height(), clear, false));
+        m_DirtyRects.assign(1, PixelRect{0, 0, page.Width(), page.UsedHeight()});
     }
-    if (dirty.Empty()) {
-        return;
-    }
-    // Pages keep coverage; textures take white with premultiplied coverage.
-    m_Upload.resize(static_cast<std::size_t>(dirty.width) * dirty.height * RGBA_BYTES);
-    const int bytes = page.BytesPerPixel();
-    const auto& pixels = page.Pixels();
-    std::size_t out = 0;
-    for (int y = dirty.y; y < dirty.y + dirty.height; ++y) {
-        for (int x = dirty.x; x < dirty.x + dirty.width; ++x) {
-            const std::uint8_t coverage =
-                pixels[(static_cast<std::size_t>(y) * page.Width() + x) * bytes + (bytes - 1)];
-            for (int c = 0; c < RGBA_BYTES; ++c) {
-                m_Upload[out++] = coverage;
-            }
+    for (const PixelRect& rect : m_DirtyRects) {
+        if (!rect.Empty() && m_Pages[index].id != 0) {
+            UploadRect(index, rect);
         }
-    }
-    if (created) {
-        m_Store->UpdateTexture(m_Pages[index], dirty.x, dirty.y, dirty.width, dirty.height, m_Upload);
-    } else {
-        m_Pages.push_back(m_Store->CreateTexture(page.Width(), page.Height(), m_Upload, false));
     }
 }
 

@@ -33,22 +33,24 @@ TEST(GlyphAtlas, PixelSizesAreExactWhileSmallAndBucketedWhenLarge) {
     }
 }
 
-TEST(GlyphAtlas, DirtyRectangleGathersOnlyNewGlyphs) {
+TEST(GlyphAtlas, DirtyRectanglesGatherOnlyNewGlyphs) {
     using namespace GlyphAtlasTestData;
     GlyphAtlas atlas({256, 2, 1, Engine::AtlasFormat::Alpha8});
     const Engine::AtlasGlyph a = atlas.Find(Lato(), Index('A'), GLYPH_PIXELS);
     ASSERT_FALSE(a.Empty());
     ASSERT_EQ(atlas.PageCount(), 1);
     Engine::AtlasPage& page = atlas.Page(0);
-    EXPECT_EQ(page.TakeDirtyRect(), (PixelRect{0, 0, 256, 256})) << "a new page is sent whole";
-    EXPECT_TRUE(page.DirtyRect().Empty());
+    std::vector<PixelRect> taken;
+    page.TakeDirtyRects(taken);
+    EXPECT_EQ(taken, (std::vector<PixelRect>{{0, 0, 256, 256}})) << "a new page is sent whole";
+    EXPECT_TRUE(page.DirtyRects().empty());
 
     EXPECT_EQ(atlas.Find(Lato(), Index('A'), GLYPH_PIXELS).rect, a.rect);
-    EXPECT_TRUE(page.DirtyRect().Empty()) << "a glyph already there changes nothing";
+    EXPECT_TRUE(page.DirtyRects().empty()) << "a glyph already there changes nothing";
 
     const Engine::AtlasGlyph b = atlas.Find(Lato(), Index('B'), GLYPH_PIXELS);
     const Engine::AtlasGlyph c = atlas.Find(Lato(), Index('C'), GLYPH_PIXELS);
-    EXPECT_EQ(page.DirtyRect(), b.rect.Union(c.rect));
+    EXPECT_EQ(page.DirtyRects(), std::vector<PixelRect>{b.rect.Union(c.rect)}) << "one shelf, one rectangle";
     EXPECT_FALSE(atlas.Find(Lato(), Index('A'), GLYPH_PIXELS, {2, 0}).rect == a.rect) << "an outline is its own glyph";
     EXPECT_TRUE(atlas.Find(Lato(), Index(' '), GLYPH_PIXELS).Empty());
 
@@ -78,7 +80,8 @@ TEST(GlyphAtlas, WhenFullTheLeastRecentlyUsedPageIsEmptiedAndReused) {
 
     // Use the first page again, then fill the second: the second is the one to go.
     EXPECT_EQ(atlas.Find(Lato(), Index(letters[0]), GLYPH_PIXELS).rect, first.rect);
-    atlas.Page(1).TakeDirtyRect();
+    std::vector<PixelRect> taken;
+    atlas.Page(1).TakeDirtyRects(taken);
     Engine::AtlasGlyph latest;
     while (atlas.Generation() == 0 && next < letters.size()) {
         latest = atlas.Find(Lato(), Index(letters[next++]), GLYPH_PIXELS);
@@ -86,7 +89,7 @@ TEST(GlyphAtlas, WhenFullTheLeastRecentlyUsedPageIsEmptiedAndReused) {
     ASSERT_EQ(atlas.Generation(), 1u);
     EXPECT_EQ(atlas.PageCount(), 2) << "the atlas does not grow past its pages";
     EXPECT_EQ(latest.page, 1);
-    EXPECT_EQ(atlas.Page(1).DirtyRect(), (PixelRect{0, 0, SMALL_PAGE, SMALL_PAGE}));
+    EXPECT_EQ(atlas.Page(1).DirtyBounds(), (PixelRect{0, 0, SMALL_PAGE, SMALL_PAGE}));
     EXPECT_EQ(atlas.Find(Lato(), Index(letters[0]), GLYPH_PIXELS).rect, first.rect);
     EXPECT_EQ(atlas.Generation(), 1u) << "the first page kept its glyphs";
     const auto& pixels = atlas.Page(1).Pixels();
