@@ -99,3 +99,60 @@ TEST(GlyphAtlas, WhenFullTheLeastRecentlyUsedPageIsEmptiedAndReused) {
     EXPECT_EQ(atlas.Generation(), 2u);
     EXPECT_EQ(atlas.GlyphCount(), 0u);
 }
+
+namespace GlyphAtlasTestData {
+
+/// One box pass as defined: each value the mean, rounded down, of the window around it, zeros beyond the ends.
+std::vector<std::uint8_t> BoxPassByDefinition(const std::vector<std::uint8_t>& in, int width, int height, int radius,
+                                              bool rows) {
+    std::vector<std::uint8_t> out(in.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum = 0;
+            for (int d = -radius; d <= radius; ++d) {
+                const int sx = rows ? x + d : x;
+                const int sy = rows ? y : y + d;
+                if (sx >= 0 && sx < width && sy >= 0 && sy < height) {
+                    sum += in[static_cast<std::size_t>(sy) * width + sx];
+                }
+            }
+            out[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+        }
+    }
+    return out;
+}
+
+} // namespace GlyphAtlasTestData
+
+TEST(GlyphAtlas, ShadowBlurIsTwoBoxPassesEachWayOfHalfTheRadius) {
+    using namespace GlyphAtlasTestData;
+    Engine::GlyphBitmap glyph;
+    ASSERT_TRUE(Lato().Rasterize(Index('W'), 40, 0, glyph));
+    Engine::GlyphBitmap solid{3, 2, 5, 7, std::vector<std::uint8_t>(6, 255)};
+    const std::pair<const Engine::GlyphBitmap*, int> cases[] = {
+        {&glyph, 1}, {&glyph, 5}, {&glyph, GlyphAtlas::MAX_BLUR_PIXELS}, {&solid, 2}, {&solid, 9}};
+    std::vector<std::uint8_t> scratch;
+    for (const auto& [source, radius] : cases) {
+        const int width = source->width + 2 * radius;
+        const int height = source->height + 2 * radius;
+        std::vector<std::uint8_t> expected(static_cast<std::size_t>(width) * height, 0);
+        for (int y = 0; y < source->height; ++y) {
+            for (int x = 0; x < source->width; ++x) {
+                expected[static_cast<std::size_t>(y + radius) * width + x + radius] =
+                    source->coverage[static_cast<std::size_t>(y) * source->width + x];
+            }
+        }
+        const int pass = std::max(1, radius / 2);
+        for (int round = 0; round < 2; ++round) {
+            expected = BoxPassByDefinition(expected, width, height, pass, true);
+            expected = BoxPassByDefinition(expected, width, height, pass, false);
+        }
+        Engine::GlyphBitmap blurred = *source;
+        Engine::BlurGlyphBitmap(blurred, radius, scratch);
+        EXPECT_EQ(blurred.width, width) << radius;
+        EXPECT_EQ(blurred.height, height) << radius;
+        EXPECT_EQ(blurred.left, source->left - radius);
+        EXPECT_EQ(blurred.top, source->top + radius);
+        EXPECT_EQ(blurred.coverage, expected) << "radius " << radius << ", " << source->width << " wide";
+    }
+}
