@@ -68,43 +68,50 @@ std::shared_ptr<const Font> UiTextService::FindFont(std::string_view family, Fon
     return font;
 }
 
-void UiTextService::UploadRect(int index, const PixelRect& rect) {
+void UiTextService::ConvertRect(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth) {
     using UiTextServiceDetail::RGBA_BYTES;
-    const AtlasPage& page = m_Atlas.Page(index);
     // Pages keep coverage; textures take white with premultiplied coverage.
-    m_Upload.resize(static_cast<std::size_t>(rect.width) * rect.height * RGBA_BYTES);
     const int bytes = page.BytesPerPixel();
     const std::uint8_t* pixels = page.Pixels().data();
-    std::uint8_t* out = m_Upload.data();
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
         const std::uint8_t* row = pixels + (static_cast<std::size_t>(y) * page.Width() + rect.x) * bytes + (bytes - 1);
+        std::uint8_t* target = out + static_cast<std::size_t>(y - rect.y) * outWidth * RGBA_BYTES;
         for (int x = 0; x < rect.width; ++x) {
             const std::uint8_t coverage = row[static_cast<std::size_t>(x) * bytes];
-            out[0] = coverage;
-            out[1] = coverage;
-            out[2] = coverage;
-            out[3] = coverage;
-            out += RGBA_BYTES;
+            target[0] = coverage;
+            target[1] = coverage;
+            target[2] = coverage;
+            target[3] = coverage;
+            target += RGBA_BYTES;
         }
     }
-    m_Store->UpdateTexture(m_Pages[index], rect.x, rect.y, rect.width, rect.height, m_Upload);
 }
 
 void UiTextService::UploadPage(int index) {
     using UiTextServiceDetail::RGBA_BYTES;
     AtlasPage& page = m_Atlas.Page(index);
-    const bool created = index < static_cast<int>(m_Pages.size());
     page.TakeDirtyRects(m_DirtyRects);
-    if (!created) {
-        // A new texture starts transparent, as the rows of the page below its shelves are; the shelves follow.
-        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(page.Width()) * page.Height() * RGBA_BYTES, 0);
-        m_Pages.push_back(m_Store->CreateTexture(page.Width(), page.Height(), clear, false));
-        m_DirtyRects.assign(1, PixelRect{0, 0, page.Width(), page.UsedHeight()});
+    if (index >= static_cast<int>(m_Pages.size())) {
+        // A new texture takes the page whole, in one picture that the store may keep; the rows below the shelves
+        // are empty.
+        Platform::Image image;
+        image.width = page.Width();
+        image.height = page.Height();
+        image.pixels.assign(static_cast<std::size_t>(page.Width()) * page.Height() * RGBA_BYTES, 0);
+        ConvertRect(page, {0, 0, page.Width(), page.UsedHeight()}, image.pixels.data(), page.Width());
+        m_Pages.push_back(m_Store->CreateTexture(std::move(image), false));
+        return;
+    }
+    if (m_Pages[index].id == 0) {
+        return;
     }
     for (const PixelRect& rect : m_DirtyRects) {
-        if (!rect.Empty() && m_Pages[index].id != 0) {
-            UploadRect(index, rect);
+        if (rect.Empty()) {
+            continue;
         }
+        m_Upload.resize(static_cast<std::size_t>(rect.width) * rect.height * RGBA_BYTES);
+        ConvertRect(page, rect, m_Upload.data(), rect.width);
+        m_Store->UpdateTexture(m_Pages[index], rect.x, rect.y, rect.width, rect.height, m_Upload);
     }
 }
 

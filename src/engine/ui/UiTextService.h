@@ -50,8 +50,8 @@ public:
 private:
     std::shared_ptr<FontFace> LoadFace(std::string_view family, std::string_view style);
     void UploadPage(int index);
-    /// Sends one rectangle of a page to its texture.
-    void UploadRect(int index, const PixelRect& rect);
+    /// A rectangle of a page as texture pixels, into rows `outWidth` pixels long.
+    static void ConvertRect(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth);
 
     FontLocator m_Locator;
     GlyphAtlas m_Atlas;
