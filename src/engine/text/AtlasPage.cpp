@@ -9,6 +9,7 @@ namespace AtlasPageDetail {
 
 /// A shelf may take blocks up to this much shorter than itself before a new shelf is opened.
 constexpr float SHELF_WASTE_LIMIT = 0.7f;
+constexpr std::size_t DIRTY_RECTS_KEPT = 16;
 
 } // namespace AtlasPageDetail
 
@@ -30,6 +31,8 @@ AtlasPage::AtlasPage(int width, int height, AtlasFormat format)
     : m_Width(width), m_Height(height), m_Format(format),
       m_Pixels(static_cast<std::size_t>(width) * height * (format == AtlasFormat::Alpha8 ? 1 : 4), 0),
       m_Dirty{PixelRect{0, 0, width, height}} {
+    // Room for the shelves of a few frames' new glyphs, so that marking them does not allocate.
+    m_Dirty.reserve(AtlasPageDetail::DIRTY_RECTS_KEPT);
 }
 
 PixelRect AtlasPage::DirtyBounds() const {

@@ -45,8 +45,8 @@ public:
     const std::vector<PixelRect>& DirtyRects() const { return m_Dirty; }
     /// The smallest rectangle holding every dirty one.
     PixelRect DirtyBounds() const;
-    /// Moves the dirty rectangles into `out` (whose storage the page keeps for the next ones) and forgets them:
-    /// call after uploading those parts of Pixels().
+    /// Moves the dirty rectangles into `out` (whose storage the page keeps for the next ones, so give it as much room
+    /// as the page's own) and forgets them: call after uploading those parts of Pixels().
     void TakeDirtyRects(std::vector<PixelRect>& out);
     /// Rows from the top that hold shelves; every row below is empty.
     int UsedHeight() const { return m_NextShelfY; }

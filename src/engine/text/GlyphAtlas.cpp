@@ -73,7 +73,7 @@ AtlasGlyph GlyphAtlas::Find(FontFace& face, std::uint32_t glyphIndex, int pixelS
     if (face.Rasterize(glyphIndex, pixelSize, static_cast<float>(outlineQuarters) / QUARTERS, m_Scratch) &&
         m_Scratch.width > 0 && m_Scratch.height > 0) {
         if (blur > 0) {
-            BlurGlyphBitmap(m_Scratch, blur, m_BlurScratch);
+            BlurGlyphBitmap(m_Scratch, blur, m_BlurScratch, m_BlurSums);
         }
         glyph = Insert(m_Scratch, pixelSize);
     }

@@ -76,11 +76,13 @@ private:
     std::unordered_map<Key, AtlasGlyph> m_Glyphs;
     GlyphBitmap m_Scratch;
     std::vector<std::uint8_t> m_BlurScratch;
+    std::vector<int> m_BlurSums;
     std::uint64_t m_Generation = 0;
     std::uint64_t m_UseClock = 0;
 };
 
-/// Softens coverage with a blur of the given radius, growing the bitmap by the radius on every side.
-void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>& scratch);
+/// Softens coverage with a blur of the given radius, growing the bitmap by the radius on every side. The scratch
+/// buffers keep their room from one call to the next.
+void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>& scratch, std::vector<int>& sums);
 
 } // namespace Engine

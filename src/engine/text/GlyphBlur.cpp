@@ -75,7 +75,7 @@ void BlurColumns(const std::uint8_t* in, std::uint8_t* out, int width, int heigh
 
 } // namespace GlyphBlurDetail
 
-void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>& scratch) {
+void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>& scratch, std::vector<int>& sums) {
     using namespace GlyphBlurDetail;
     if (radius <= 0) {
         return;
@@ -92,7 +92,6 @@ void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>&
     // and writes the other; the fourth leaves the result where it started.
     bitmap.coverage.resize(size);
     const int passRadius = std::max(1, radius / 2);
-    std::vector<int> sums;
     for (int pass = 0; pass < 2; ++pass) {
         BlurRows(scratch.data(), bitmap.coverage.data(), width, height, passRadius);
         BlurColumns(bitmap.coverage.data(), scratch.data(), width, height, passRadius, sums);

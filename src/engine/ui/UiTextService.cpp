@@ -8,6 +8,7 @@ namespace Engine {
 namespace UiTextServiceDetail {
 
 constexpr int RGBA_BYTES = 4;
+constexpr std::size_t DIRTY_RECTS_KEPT = 16;
 
 /// The face file's style names, lightest first; a weight's <b> text takes the next one.
 constexpr std::array<std::string_view, 3> STYLE_NAMES{"Regular", "Bold", "Black"};
@@ -16,6 +17,8 @@ constexpr std::array<std::string_view, 3> STYLE_NAMES{"Regular", "Bold", "Black"
 
 UiTextService::UiTextService(FontLocator locator, GlyphAtlasSettings settings)
     : m_Locator(std::move(locator)), m_Atlas(settings) {
+    // As much room as a page keeps for its dirty rectangles: the two lists trade places at every upload.
+    m_DirtyRects.reserve(UiTextServiceDetail::DIRTY_RECTS_KEPT);
 }
 
 UiTextService::~UiTextService() {

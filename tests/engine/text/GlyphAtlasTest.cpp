@@ -132,6 +132,7 @@ TEST(GlyphAtlas, ShadowBlurIsTwoBoxPassesEachWayOfHalfTheRadius) {
     const std::pair<const Engine::GlyphBitmap*, int> cases[] = {
         {&glyph, 1}, {&glyph, 5}, {&glyph, GlyphAtlas::MAX_BLUR_PIXELS}, {&solid, 2}, {&solid, 9}};
     std::vector<std::uint8_t> scratch;
+    std::vector<int> sums;
     for (const auto& [source, radius] : cases) {
         const int width = source->width + 2 * radius;
         const int height = source->height + 2 * radius;
@@ -148,7 +149,7 @@ TEST(GlyphAtlas, ShadowBlurIsTwoBoxPassesEachWayOfHalfTheRadius) {
             expected = BoxPassByDefinition(expected, width, height, pass, false);
         }
         Engine::GlyphBitmap blurred = *source;
-        Engine::BlurGlyphBitmap(blurred, radius, scratch);
+        Engine::BlurGlyphBitmap(blurred, radius, scratch, sums);
         EXPECT_EQ(blurred.width, width) << radius;
         EXPECT_EQ(blurred.height, height) << radius;
         EXPECT_EQ(blurred.left, source->left - radius);
