@@ -68,6 +68,8 @@ private:
     using Key = std::uint64_t;
     static Key MakeKey(const FontFace& face, std::uint32_t glyphIndex, int pixelSize, int outlineQuarters, int blur);
     AtlasGlyph Insert(const GlyphBitmap& bitmap, int pixelSize);
+    /// The coverage of a glyph in the atlas, as it was rasterised.
+    void CopyFromPage(const AtlasGlyph& glyph, GlyphBitmap& out) const;
     std::optional<std::pair<int, PixelRect>> Allocate(int width, int height);
     void EvictPage(int index);
 

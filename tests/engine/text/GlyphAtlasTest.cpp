@@ -157,3 +157,31 @@ TEST(GlyphAtlas, ShadowBlurIsTwoBoxPassesEachWayOfHalfTheRadius) {
         EXPECT_EQ(blurred.coverage, expected) << "radius " << radius << ", " << source->width << " wide";
     }
 }
+
+TEST(GlyphAtlas, ASoftGlyphIsItsSharpGlyphBlurred) {
+    using namespace GlyphAtlasTestData;
+    GlyphAtlas atlas({512, 2, 1, Engine::AtlasFormat::Rgba8});
+    const std::pair<float, int> styles[] = {{0, 3}, {2.5f, 4}, {1, GlyphAtlas::MAX_BLUR_PIXELS}};
+    std::vector<std::uint8_t> scratch;
+    std::vector<int> sums;
+    for (const auto& [outline, blur] : styles) {
+        Engine::GlyphBitmap expected;
+        ASSERT_TRUE(Lato().Rasterize(Index('g'), 30, outline, expected));
+        Engine::BlurGlyphBitmap(expected, blur, scratch, sums);
+        const Engine::AtlasGlyph soft = atlas.Find(Lato(), Index('g'), 30, {outline, blur});
+        ASSERT_FALSE(soft.Empty());
+        EXPECT_EQ(soft.rect.width, expected.width);
+        EXPECT_EQ(soft.rect.height, expected.height);
+        EXPECT_EQ(soft.left, expected.left);
+        EXPECT_EQ(soft.top, expected.top);
+        const Engine::AtlasPage& page = atlas.Page(soft.page);
+        std::vector<std::uint8_t> drawn;
+        for (int y = soft.rect.y; y < soft.rect.y + soft.rect.height; ++y) {
+            for (int x = soft.rect.x; x < soft.rect.x + soft.rect.width; ++x) {
+                drawn.push_back(page.Pixels()[(static_cast<std::size_t>(y) * page.Width() + x) * 4 + 3]);
+            }
+        }
+        EXPECT_EQ(drawn, expected.coverage) << "outline " << outline << ", blur " << blur;
+    }
+    EXPECT_TRUE(atlas.Find(Lato(), Index(' '), 30, {0, 3}).Empty());
+}
