@@ -29,12 +29,12 @@ struct ParsedDataFile {
     }
 };
 
-/// A reference whose target is found once the whole template has been built.
+/// A reference whose target is found once the whole template has been built; the path points into a kept file.
 struct PendingReference {
     const ParsedDataFile* file;
     int line;
     std::string field;
-    std::string path;
+    std::string_view path;
     Handle<Object> base;
     Scene* scene;
     Fields::ReferenceRef ref;
@@ -49,7 +49,6 @@ struct DataLoader::Build {
 namespace DataLoading {
 
 const std::set<std::string_view> OBJECT_ATTRIBUTES = {"name", "active", "position", "rotation", "scale", "template"};
-const std::set<std::string_view> COMPONENT_ATTRIBUTES = {"style", "enabled"};
 
 const char* AssetKindName(AssetKind kind) {
     switch (kind) {
@@ -77,49 +76,66 @@ const char* AssetKindName(AssetKind kind) {
 
 } // namespace DataLoading
 
+/// One attribute a component element gives (its own or its style's): text and element point into the kept files.
+struct DataLoader::FieldEntry {
+    std::string_view name;
+    std::string_view text;
+    pugi::xml_node node;
+    bool used = false;
+};
+
 /// Reads the attributes of one component element into the component's fields.
 class DataLoader::Reader final : public Fields {
 public:
+    /// `values` is storage the caller keeps from one component to the next; it is emptied here.
     Reader(DataLoader& loader, const ParsedDataFile& file, pugi::xml_node node, Build& build, Object* base,
-           Scene* scene)
-        : m_Loader(loader), m_File(file), m_Node(node), m_Build(build), m_Base(base), m_Scene(scene) {}
+           Scene* scene, std::vector<FieldEntry>& values)
+        : m_Loader(loader), m_File(file), m_Node(node), m_Build(build), m_Base(base), m_Scene(scene), m_Values(values) {
+        m_Values.clear();
+    }
 
     /// Attribute values by name: those of the style first, then the element's own.
     void Collect(const std::vector<pugi::xml_node>& styleNodes) {
         for (const pugi::xml_node& style : styleNodes) {
             for (const pugi::xml_attribute& a : style.attributes()) {
-                m_Values[a.name()] = {a.value(), &m_File, style};
+                Set(a.name(), a.value(), style);
             }
         }
         for (const pugi::xml_attribute& a : m_Node.attributes()) {
-            if (DataLoading::COMPONENT_ATTRIBUTES.count(a.name()) == 0) {
-                m_Values[a.name()] = {a.value(), &m_File, m_Node};
+            const std::string_view name = a.name();
+            if (name != "style" && name != "enabled") {
+                Set(name, a.value(), m_Node);
             }
         }
     }
 
     void ReportUnused() {
-        for (const auto& [name, value] : m_Values) {
-            if (m_Used.count(name) == 0) {
-                Error(value.node, "unknown field '" + name + "' of " + m_Node.name());
+        std::vector<const FieldEntry*> unused;
+        for (const FieldEntry& entry : m_Values) {
+            if (!entry.used) {
+                unused.push_back(&entry);
             }
+        }
+        std::sort(unused.begin(), unused.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
+        for (const FieldEntry* entry : unused) {
+            Error(entry->node, "unknown field '" + std::string(entry->name) + "' of " + m_Node.name());
         }
     }
 
 protected:
     void Value(std::string_view name, ValueRef ref, bool required) override {
-        const Entry* entry = Take(name, required);
+        const FieldEntry* entry = Take(name, required);
         if (entry != nullptr) {
             Parse(*entry, name, ref);
         }
     }
 
     void Reference(std::string_view name, ReferenceRef ref, bool required) override {
-        const Entry* entry = Take(name, required);
+        const FieldEntry* entry = Take(name, required);
         if (entry == nullptr) {
             return;
         }
-        const std::string path(ValueText::Trim(entry->text));
+        const std::string_view path = ValueText::Trim(entry->text);
         if (path.empty()) {
             if (required) {
                 Error(entry->node, "required reference '" + std::string(name) + "' is empty");
@@ -131,57 +147,62 @@ protected:
 
     void ValueList(std::string_view name, std::function<void()> clear, std::function<ValueRef()> appendItem,
                    bool required) override {
-        const Entry* entry = Take(name, required);
+        const FieldEntry* entry = Take(name, required);
         if (entry == nullptr) {
             return;
         }
         clear();
         for (std::string_view item : ValueText::SplitList(entry->text)) {
-            Entry itemEntry{std::string(item), entry->file, entry->node};
+            const FieldEntry itemEntry{entry->name, item, entry->node};
             Parse(itemEntry, name, appendItem());
         }
     }
 
     void ReferenceList(std::string_view name, std::function<void()> clear, ReferenceRef appendItem,
                        bool required) override {
-        const Entry* entry = Take(name, required);
+        const FieldEntry* entry = Take(name, required);
         if (entry == nullptr) {
             return;
         }
         clear();
         for (std::string_view item : ValueText::SplitList(entry->text)) {
             if (!item.empty()) {
-                Defer(*entry, name, std::string(item), appendItem);
+                Defer(*entry, name, item, appendItem);
             }
         }
     }
 
 private:
-    struct Entry {
-        std::string text;
-        const ParsedDataFile* file = nullptr;
-        pugi::xml_node node;
-    };
-
-    const Entry* Take(std::string_view name, bool required) {
-        auto it = m_Values.find(std::string(name));
-        if (it == m_Values.end()) {
-            if (required) {
-                Error(m_Node, "required field '" + std::string(name) + "' of " + m_Node.name() + " is missing");
+    void Set(std::string_view name, std::string_view text, pugi::xml_node node) {
+        for (FieldEntry& entry : m_Values) {
+            if (entry.name == name) {
+                entry.text = text;
+                entry.node = node;
+                return;
             }
-            return nullptr;
         }
-        m_Used.insert(it->first);
-        return &it->second;
+        m_Values.push_back({name, text, node});
     }
 
-    void Defer(const Entry& entry, std::string_view name, std::string path, ReferenceRef ref) {
-        m_Build.references.push_back(PendingReference{entry.file, entry.file->LineOf(entry.node), std::string(name),
-                                                      std::move(path), Handle<Object>(m_Base), m_Scene,
-                                                      std::move(ref)});
+    const FieldEntry* Take(std::string_view name, bool required) {
+        for (FieldEntry& entry : m_Values) {
+            if (entry.name == name) {
+                entry.used = true;
+                return &entry;
+            }
+        }
+        if (required) {
+            Error(m_Node, "required field '" + std::string(name) + "' of " + m_Node.name() + " is missing");
+        }
+        return nullptr;
     }
 
-    void Parse(const Entry& entry, std::string_view name, const ValueRef& ref) {
+    void Defer(const FieldEntry& entry, std::string_view name, std::string_view path, ReferenceRef ref) {
+        m_Build.references.push_back(PendingReference{&m_File, m_File.LineOf(entry.node), std::string(name), path,
+                                                      Handle<Object>(m_Base), m_Scene, std::move(ref)});
+    }
+
+    void Parse(const FieldEntry& entry, std::string_view name, const ValueRef& ref) {
         using Kind = ValueRef::Kind;
         bool ok = true;
         switch (ref.kind) {
@@ -215,30 +236,27 @@ private:
             ok = ParseEnum(entry.text, ref);
             break;
         case Kind::Asset: {
-            const std::string value(ValueText::Trim(entry.text));
+            const std::string_view value = ValueText::Trim(entry.text);
             *static_cast<std::string*>(ref.target) = value;
             if (!value.empty() && m_Loader.m_AssetCheck && !m_Loader.m_AssetCheck(ref.asset, value)) {
-                Error(entry.node, std::string("unknown ") + DataLoading::AssetKindName(ref.asset) + " '" + value +
-                                      "' in field '" + std::string(name) + "'");
+                Error(entry.node, std::string("unknown ") + DataLoading::AssetKindName(ref.asset) + " '" +
+                                      std::string(value) + "' in field '" + std::string(name) + "'");
             }
             return;
         }
         }
         if (!ok) {
-            Error(entry.node, "bad value '" + entry.text + "' for field '" + std::string(name) + "'");
+            Error(entry.node, "bad value '" + std::string(entry.text) + "' for field '" + std::string(name) + "'");
         }
     }
 
     static bool ParseEnum(std::string_view text, const ValueRef& ref) {
         text = ValueText::Trim(text);
-        for (const auto& [enumName, value] : ref.enumNames) {
-            if (enumName == text) {
-                ref.setEnum(value);
-                return true;
-            }
+        if (ref.setEnumByName(text, ref.target)) {
+            return true;
         }
         if (const auto number = ValueText::ParseInt(text)) {
-            ref.setEnum(*number);
+            ref.setEnumByNumber(*number, ref.target);
             return true;
         }
         return false;
@@ -264,8 +282,7 @@ private:
     Build& m_Build;
     Object* m_Base;
     Scene* m_Scene;
-    std::map<std::string, Entry> m_Values;
-    std::set<std::string> m_Used;
+    std::vector<FieldEntry>& m_Values;
 };
 
 DataLoader::DataLoader(Runtime& runtime, const ComponentRegistry& registry, const AssetPaths& paths)
@@ -329,11 +346,11 @@ bool DataLoader::HasScene(std::string_view name) const {
 
 namespace DataLoading {
 
-/// The style elements that apply to a component element, the most basic first.
-std::vector<pugi::xml_node> StyleChain(const ParsedDataFile& file, pugi::xml_node element, int& errors,
-                                       int& loaderErrors) {
-    std::vector<pugi::xml_node> chain;
-    std::string styleName = element.attribute("style").value();
+/// The style elements that apply to a component element, the most basic first, into `chain`.
+void StyleChain(const ParsedDataFile& file, pugi::xml_node element, int& errors, int& loaderErrors,
+                std::vector<pugi::xml_node>& chain) {
+    chain.clear();
+    std::string_view styleName = element.attribute("style").value();
     int depth = 0;
     while (!styleName.empty() && depth++ < 8) {
         auto it = file.styles.find(styleName);
@@ -348,7 +365,6 @@ std::vector<pugi::xml_node> StyleChain(const ParsedDataFile& file, pugi::xml_nod
         }
         styleName = it->second.attribute("base").value();
     }
-    return chain;
 }
 
 void ApplyObjectAttributes(const ParsedDataFile& file, pugi::xml_node node, Object& object, int& errors,
@@ -402,6 +418,8 @@ struct DataLoader::Walker {
     Build& build;
     Object* base;
     bool sceneMode = false;
+    std::vector<FieldEntry> fieldValues;
+    std::vector<pugi::xml_node> styleNodes;
 
     Object* BuildObject(pugi::xml_node node, Object* parent) {
         Object& object =
@@ -449,8 +467,9 @@ struct DataLoader::Walker {
     }
 
     void ApplyFields(pugi::xml_node node, Component& component, pugi::xml_node styleSource) {
-        Reader reader(loader, file, node, build, base, sceneMode ? &scene : nullptr);
-        reader.Collect(DataLoading::StyleChain(file, styleSource, build.errors, loader.m_Errors));
+        Reader reader(loader, file, node, build, base, sceneMode ? &scene : nullptr, fieldValues);
+        DataLoading::StyleChain(file, styleSource, build.errors, loader.m_Errors, styleNodes);
+        reader.Collect(styleNodes);
         component.DescribeFields(reader);
         reader.ReportUnused();
     }

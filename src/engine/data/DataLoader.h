@@ -46,6 +46,7 @@ public:
 
 private:
     struct Build;
+    struct FieldEntry;
     struct Walker;
     class Reader;
 

@@ -50,9 +50,9 @@ public:
         enum class Kind { Bool, Int, Float, Double, String, Vec2, Vec3, Color, Enum, Asset } kind;
         void* target;
         AssetKind asset = AssetKind::Sprite;
-        /// For enumerations: the names, and how to store a value.
-        std::vector<std::pair<std::string_view, int>> enumNames;
-        std::function<void(int)> setEnum;
+        /// For enumerations: stores the value of a name (false for a name the enumeration lacks), or of a number.
+        bool (*setEnumByName)(std::string_view name, void* target) = nullptr;
+        void (*setEnumByNumber)(int value, void* target) = nullptr;
     };
     /// A reference to an object or one of its components, resolved after the template is built.
     struct ReferenceRef {
@@ -143,11 +143,17 @@ private:
 
     template <class E> static ValueRef EnumRef(E& v) {
         ValueRef ref{ValueRef::Kind::Enum, &v};
-        for (const auto& [name, value] : EnumNames<E>::Names) {
-            ref.enumNames.emplace_back(name, static_cast<int>(value));
-        }
-        ref.setEnum = [&v](int value) {
-            v = static_cast<E>(value);
+        ref.setEnumByName = [](std::string_view name, void* target) {
+            for (const auto& [enumName, value] : EnumNames<E>::Names) {
+                if (enumName == name) {
+                    *static_cast<E*>(target) = value;
+                    return true;
+                }
+            }
+            return false;
+        };
+        ref.setEnumByNumber = [](int value, void* target) {
+            *static_cast<E*>(target) = static_cast<E>(value);
         };
         return ref;
     }

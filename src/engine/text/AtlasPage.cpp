@@ -9,6 +9,7 @@ namespace AtlasPageDetail {
 
 /// A shelf may take blocks up to this much shorter than itself before a new shelf is opened.
 constexpr float SHELF_WASTE_LIMIT = 0.7f;
+constexpr std::size_t DIRTY_RECTS_KEPT = 16;
 
 } // namespace AtlasPageDetail
 
@@ -28,15 +29,42 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 
 AtlasPage::AtlasPage(int width, int height, AtlasFormat format)
     : m_Width(width), m_Height(height), m_Format(format),
-      m_Pixels(static_cast<std::size_t>(width) * height * (format == AtlasFormat::Alpha8 ? 1 : 4), 0), m_Dirty{0, 0,
-                                                                                                               width,
-                                                                                                               height} {
+      m_Pixels(static_cast<std::size_t>(width) * height * (format == AtlasFormat::Alpha8 ? 1 : 4), 0),
+      m_Dirty{PixelRect{0, 0, width, height}} {
+    // Room for the shelves of a few frames' new glyphs, so that marking them does not allocate.
+    m_Dirty.reserve(AtlasPageDetail::DIRTY_RECTS_KEPT);
 }
 
-PixelRect AtlasPage::TakeDirtyRect() {
-    const PixelRect taken = m_Dirty;
-    m_Dirty = {};
-    return taken;
+PixelRect AtlasPage::DirtyBounds() const {
+    PixelRect bounds;
+    for (const PixelRect& rect : m_Dirty) {
+        bounds = bounds.Union(rect);
+    }
+    return bounds;
+}
+
+void AtlasPage::TakeDirtyRects(std::vector<PixelRect>& out) {
+    out.swap(m_Dirty);
+    m_Dirty.clear();
+}
+
+void AtlasPage::MarkDirty(const PixelRect& rect) {
+    if (rect.Empty()) {
+        return;
+    }
+    for (PixelRect& dirty : m_Dirty) {
+        if (dirty.Contains(rect)) {
+            return;
+        }
+    }
+    // Blocks of one shelf share its top row; their union stays within the shelf's height.
+    for (PixelRect& dirty : m_Dirty) {
+        if (dirty.y == rect.y) {
+            dirty = dirty.Union(rect);
+            return;
+        }
+    }
+    m_Dirty.push_back(rect);
 }
 
 std::optional<PixelRect> AtlasPage::Allocate(int width, int height, int padding) {
@@ -78,14 +106,15 @@ void AtlasPage::Write(const PixelRect& rect, const std::uint8_t* coverage) {
             }
         }
     }
-    m_Dirty = m_Dirty.Union(rect);
+    MarkDirty(rect);
 }
 
 void AtlasPage::Clear() {
     std::fill(m_Pixels.begin(), m_Pixels.end(), 0);
     m_Shelves.clear();
     m_NextShelfY = 0;
-    m_Dirty = {0, 0, m_Width, m_Height};
+    m_Dirty.clear();
+    m_Dirty.push_back({0, 0, m_Width, m_Height});
 }
 
 } // namespace Engine

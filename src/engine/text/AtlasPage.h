@@ -17,6 +17,10 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
     /// The smallest rectangle holding both (an empty one adds nothing).
     PixelRect Union(const PixelRect& other) const;
+    constexpr bool Contains(const PixelRect& other) const {
+        return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+               other.y + other.height <= y + height;
+    }
 };
 
 enum class AtlasFormat {
@@ -25,7 +29,8 @@ enum class AtlasFormat {
 };
 
 /// One texture's worth of glyphs, packed in shelves (rows of similar height). Pixels are kept row by row from the
-/// top, ready to upload; the dirty rectangle gathers what changed since the renderer last took it.
+/// top, ready to upload; the dirty rectangles gather what changed since the renderer last took them, one for each
+/// shelf written, so glyphs added far apart do not send the rows between them.
 class AtlasPage {
 public:
     AtlasPage(int width, int height, AtlasFormat format);
@@ -36,10 +41,15 @@ public:
     int BytesPerPixel() const { return m_Format == AtlasFormat::Alpha8 ? 1 : 4; }
     const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }
 
-    /// What changed since the last TakeDirtyRect; empty when the page is as uploaded.
-    const PixelRect& DirtyRect() const { return m_Dirty; }
-    /// Returns the dirty rectangle and forgets it: call after uploading that part of Pixels().
-    PixelRect TakeDirtyRect();
+    /// What changed since the last TakeDirtyRects, without overlaps; empty when the page is as uploaded.
+    const std::vector<PixelRect>& DirtyRects() const { return m_Dirty; }
+    /// The smallest rectangle holding every dirty one.
+    PixelRect DirtyBounds() const;
+    /// Moves the dirty rectangles into `out` (whose storage the page keeps for the next ones, so give it as much room
+    /// as the page's own) and forgets them: call after uploading those parts of Pixels().
+    void TakeDirtyRects(std::vector<PixelRect>& out);
+    /// Rows from the top that hold shelves; every row below is empty.
+    int UsedHeight() const { return m_NextShelfY; }
 
     /// Finds room for a width x height block plus padding; nothing when the page is full.
     std::optional<PixelRect> Allocate(int width, int height, int padding);
@@ -58,13 +68,16 @@ private:
         int usedWidth = 0;
     };
 
+    /// Adds a written rectangle: into a dirty one that holds it or lies on the same shelf, else as a new one.
+    void MarkDirty(const PixelRect& rect);
+
     int m_Width;
     int m_Height;
     AtlasFormat m_Format;
     std::vector<std::uint8_t> m_Pixels;
     std::vector<Shelf> m_Shelves;
     int m_NextShelfY = 0;
-    PixelRect m_Dirty;
+    std::vector<PixelRect> m_Dirty;
     std::uint64_t m_LastUse = 0;
 };
 

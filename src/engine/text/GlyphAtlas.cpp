@@ -70,15 +70,41 @@ AtlasGlyph GlyphAtlas::Find(FontFace& face, std::uint32_t glyphIndex, int pixelS
     }
     AtlasGlyph glyph;
     glyph.pixelSize = pixelSize;
-    if (face.Rasterize(glyphIndex, pixelSize, static_cast<float>(outlineQuarters) / QUARTERS, m_Scratch) &&
-        m_Scratch.width > 0 && m_Scratch.height > 0) {
-        if (blur > 0) {
-            BlurGlyphBitmap(m_Scratch, blur, m_BlurScratch);
+    const float outlinePixels = static_cast<float>(outlineQuarters) / QUARTERS;
+    if (blur > 0) {
+        // A soft glyph is the sharp one of the same outline blurred. The passes drawn over a shadow want the sharp
+        // one too, so it is taken from its page rather than rasterised twice.
+        const AtlasGlyph sharp = Find(face, glyphIndex, pixelSize, {outlinePixels, 0});
+        if (!sharp.Empty()) {
+            CopyFromPage(sharp, m_Scratch);
+            BlurGlyphBitmap(m_Scratch, blur, m_BlurScratch, m_BlurSums);
+            glyph = Insert(m_Scratch, pixelSize);
         }
+    } else if (face.Rasterize(glyphIndex, pixelSize, outlinePixels, m_Scratch) && m_Scratch.width > 0 &&
+               m_Scratch.height > 0) {
         glyph = Insert(m_Scratch, pixelSize);
     }
     m_Glyphs.emplace(key, glyph);
     return glyph;
+}
+
+void GlyphAtlas::CopyFromPage(const AtlasGlyph& glyph, GlyphBitmap& out) const {
+    const AtlasPage& page = *m_Pages[glyph.page];
+    const int bytes = page.BytesPerPixel();
+    out.width = glyph.rect.width;
+    out.height = glyph.rect.height;
+    out.left = glyph.left;
+    out.top = glyph.top;
+    out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int row = 0; row < out.height; ++row) {
+        const std::uint8_t* source =
+            page.Pixels().data() +
+            (static_cast<std::size_t>(glyph.rect.y + row) * page.Width() + glyph.rect.x) * bytes + (bytes - 1);
+        std::uint8_t* target = out.coverage.data() + static_cast<std::size_t>(row) * out.width;
+        for (int column = 0; column < out.width; ++column) {
+            target[column] = source[static_cast<std::size_t>(column) * bytes];
+        }
+    }
 }
 
 AtlasGlyph GlyphAtlas::Insert(const GlyphBitmap& bitmap, int pixelSize) {

@@ -68,6 +68,8 @@ private:
     using Key = std::uint64_t;
     static Key MakeKey(const FontFace& face, std::uint32_t glyphIndex, int pixelSize, int outlineQuarters, int blur);
     AtlasGlyph Insert(const GlyphBitmap& bitmap, int pixelSize);
+    /// The coverage of a glyph in the atlas, as it was rasterised.
+    void CopyFromPage(const AtlasGlyph& glyph, GlyphBitmap& out) const;
     std::optional<std::pair<int, PixelRect>> Allocate(int width, int height);
     void EvictPage(int index);
 
@@ -76,11 +78,13 @@ private:
     std::unordered_map<Key, AtlasGlyph> m_Glyphs;
     GlyphBitmap m_Scratch;
     std::vector<std::uint8_t> m_BlurScratch;
+    std::vector<int> m_BlurSums;
     std::uint64_t m_Generation = 0;
     std::uint64_t m_UseClock = 0;
 };
 
-/// Softens coverage with a blur of the given radius, growing the bitmap by the radius on every side.
-void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>& scratch);
+/// Softens coverage with a blur of the given radius, growing the bitmap by the radius on every side. The scratch
+/// buffers keep their room from one call to the next.
+void BlurGlyphBitmap(GlyphBitmap& bitmap, int radius, std::vector<std::uint8_t>& scratch, std::vector<int>& sums);
 
 } // namespace Engine

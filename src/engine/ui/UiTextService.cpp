@@ -8,6 +8,7 @@ namespace Engine {
 namespace UiTextServiceDetail {
 
 constexpr int RGBA_BYTES = 4;
+constexpr std::size_t DIRTY_RECTS_KEPT = 16;
 
 /// The face file's style names, lightest first; a weight's <b> text takes the next one.
 constexpr std::array<std::string_view, 3> STYLE_NAMES{"Regular", "Bold", "Black"};
@@ -16,6 +17,8 @@ constexpr std::array<std::string_view, 3> STYLE_NAMES{"Regular", "Bold", "Black"
 
 UiTextService::UiTextService(FontLocator locator, GlyphAtlasSettings settings)
     : m_Locator(std::move(locator)), m_Atlas(settings) {
+    // As much room as a page keeps for its dirty rectangles: the two lists trade places at every upload.
+    m_DirtyRects.reserve(UiTextServiceDetail::DIRTY_RECTS_KEPT);
 }
 
 UiTextService::~UiTextService() {
@@ -68,35 +71,50 @@ std::shared_ptr<const Font> UiTextService::FindFont(std::string_view family, Fon
     return font;
 }
 
+void UiTextService::ConvertRect(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth) {
+    using UiTextServiceDetail::RGBA_BYTES;
+    // Pages keep coverage; textures take white with premultiplied coverage.
+    const int bytes = page.BytesPerPixel();
+    const std::uint8_t* pixels = page.Pixels().data();
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        const std::uint8_t* row = pixels + (static_cast<std::size_t>(y) * page.Width() + rect.x) * bytes + (bytes - 1);
+        std::uint8_t* target = out + static_cast<std::size_t>(y - rect.y) * outWidth * RGBA_BYTES;
+        for (int x = 0; x < rect.width; ++x) {
+            const std::uint8_t coverage = row[static_cast<std::size_t>(x) * bytes];
+            target[0] = coverage;
+            target[1] = coverage;
+            target[2] = coverage;
+            target[3] = coverage;
+            target += RGBA_BYTES;
+        }
+    }
+}
+
 void UiTextService::UploadPage(int index) {
     using UiTextServiceDetail::RGBA_BYTES;
     AtlasPage& page = m_Atlas.Page(index);
-    const bool created = index < static_cast<int>(m_Pages.size());
-    PixelRect dirty = page.TakeDirtyRect();
-    if (!created) {
-        dirty = {0, 0, page.Width(), page.Height()};
-    }
-    if (dirty.Empty()) {
+    page.TakeDirtyRects(m_DirtyRects);
+    if (index >= static_cast<int>(m_Pages.size())) {
+        // A new texture takes the page whole, in one picture that the store may keep; the rows below the shelves
+        // are empty.
+        Platform::Image image;
+        image.width = page.Width();
+        image.height = page.Height();
+        image.pixels.assign(static_cast<std::size_t>(page.Width()) * page.Height() * RGBA_BYTES, 0);
+        ConvertRect(page, {0, 0, page.Width(), page.UsedHeight()}, image.pixels.data(), page.Width());
+        m_Pages.push_back(m_Store->CreateTexture(std::move(image), false));
         return;
     }
-    // Pages keep coverage; textures take white with premultiplied coverage.
-    m_Upload.resize(static_cast<std::size_t>(dirty.width) * dirty.height * RGBA_BYTES);
-    const int bytes = page.BytesPerPixel();
-    const auto& pixels = page.Pixels();
-    std::size_t out = 0;
-    for (int y = dirty.y; y < dirty.y + dirty.height; ++y) {
-        for (int x = dirty.x; x < dirty.x + dirty.width; ++x) {
-            const std::uint8_t coverage =
-                pixels[(static_cast<std::size_t>(y) * page.Width() + x) * bytes + (bytes - 1)];
-            for (int c = 0; c < RGBA_BYTES; ++c) {
-                m_Upload[out++] = coverage;
-            }
-        }
+    if (m_Pages[index].id == 0) {
+        return;
     }
-    if (created) {
-        m_Store->UpdateTexture(m_Pages[index], dirty.x, dirty.y, dirty.width, dirty.height, m_Upload);
-    } else {
-        m_Pages.push_back(m_Store->CreateTexture(page.Width(), page.Height(), m_Upload, false));
+    for (const PixelRect& rect : m_DirtyRects) {
+        if (rect.Empty()) {
+            continue;
+        }
+        m_Upload.resize(static_cast<std::size_t>(rect.width) * rect.height * RGBA_BYTES);
+        ConvertRect(page, rect, m_Upload.data(), rect.width);
+        m_Store->UpdateTexture(m_Pages[index], rect.x, rect.y, rect.width, rect.height, m_Upload);
     }
 }
 

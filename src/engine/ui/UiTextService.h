@@ -50,12 +50,15 @@ public:
 private:
     std::shared_ptr<FontFace> LoadFace(std::string_view family, std::string_view style);
     void UploadPage(int index);
+    /// A rectangle of a page as texture pixels, into rows `outWidth` pixels long.
+    static void ConvertRect(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth);
 
     FontLocator m_Locator;
     GlyphAtlas m_Atlas;
     TextureStore* m_Store = nullptr;
     std::vector<TextureRef> m_Pages;
     std::vector<std::uint8_t> m_Upload;
+    std::vector<PixelRect> m_DirtyRects;
     std::map<std::string, std::shared_ptr<FontFace>, std::less<>> m_Faces;
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> m_Fonts;
 };

@@ -20,7 +20,7 @@ void PipePooler::Initialize() {
         KindPool entry;
         entry.pool = std::make_unique<ZarnTools::GenericPool<PipePoolHolder>>();
         const std::size_t before = root->ChildCount();
-        entry.pool->Initialize(prefab, root, this, false, MAX_PIPE_COUNT, true);
+        entry.pool->Initialize(prefab, root, this, false, FIRST_STOCK, true);
         // The pool's kind is its template's; a template that builds no piece leaves its pool without one.
         if (root->ChildCount() > before) {
             if (const PipePoolHolder* first = root->Child(before).GetComponent<PipePoolHolder>()) {

@@ -18,13 +18,17 @@ class PipePoolHolder;
 class PipePooler final : public ZarnTools::GenericInstanceSpawner {
 public:
     static constexpr int MAX_PIPE_COUNT = 25;
-    /// Pieces made per frame to bring the pools back to MAX_PIPE_COUNT once a level has taken from them (each piece
-    /// is used for one level only), so that the next level is built from stock rather than from templates.
+    /// Pieces each pool starts with: one tells the pool's kind. The rest follow a few a frame, so that the frame in
+    /// which a game scene starts does not make hundreds of pieces; its first level makes what its pools lack.
+    static constexpr int FIRST_STOCK = 1;
+    /// Pieces made per frame to bring the pools up to MAX_PIPE_COUNT, at first and once a level has taken from them
+    /// (each piece is used for one level only), so that the next level is built from stock rather than from
+    /// templates.
     static constexpr int RESTOCK_PER_FRAME = 3;
 
     void DescribeFields(Engine::Fields& fields) override;
 
-    /// Makes the pools, MAX_PIPE_COUNT inactive pieces each, under the pool root. Called once per game scene.
+    /// Makes the pools, FIRST_STOCK inactive pieces each, under the pool root. Called once per game scene.
     void Initialize();
     /// The pool of a kind, or none.
     ZarnTools::GenericPool<PipePoolHolder>* GetPoolForPipeType(EPipeType type);

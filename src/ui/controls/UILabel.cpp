@@ -1,6 +1,7 @@
 #include "ui/controls/UILabel.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiLayout.h"
 #include "toolkit/localization/LocalizationManager.h"
@@ -20,7 +21,10 @@ void UILabel::OnCreate() {
         localization->OnLanguageChanged.AddListener(ZarnTools::Callback<>(this, &UILabel::HandleLanguageChanged));
     }
     if (!m_LayoutKey.IsEmpty() && m_LocalizationKey.empty()) {
-        SetLocalizationKey(m_LayoutKey.value);
+        m_LocalizationKey = m_LayoutKey.value;
+        // Built on no canvas (a panel from its template, placed afterwards), the text is laid out by the frame's
+        // layout pass with the rest of the panel, not here once for every label.
+        UpdateLocalizedText(GetObject().GetComponentInParent<Engine::Canvas>() != nullptr);
     }
 }
 
@@ -70,13 +74,17 @@ void UILabel::SetLocalizationKey(std::string_view key) {
 }
 
 void UILabel::UpdateLocalizedText() {
+    UpdateLocalizedText(true);
+}
+
+void UILabel::UpdateLocalizedText(bool layOutNow) {
     if (m_LocalizationKey.empty()) {
         return;
     }
     const LocalizationManager* localization = LocalizationManager::Instance();
     SetText(localization != nullptr ? localization->GetLocalizedText(m_LocalizationKey) : m_LocalizationKey);
     Engine::Label* field = RichTextField();
-    if (field == nullptr) {
+    if (field == nullptr || !layOutNow) {
         return;
     }
     // From the outermost row or column that sizes itself by this text, so that it fits this frame.

@@ -43,6 +43,8 @@ protected:
 private:
     Engine::Label* RichTextField();
     void HandleLanguageChanged();
+    /// Shows the key's text; lays it out at once only when asked.
+    void UpdateLocalizedText(bool layOutNow);
 
     Engine::Color toggleOnColor = Engine::Color::White();
     Engine::Color toggleOffColor = Engine::Color::White();

@@ -33,22 +33,24 @@ TEST(GlyphAtlas, PixelSizesAreExactWhileSmallAndBucketedWhenLarge) {
     }
 }
 
-TEST(GlyphAtlas, DirtyRectangleGathersOnlyNewGlyphs) {
+TEST(GlyphAtlas, DirtyRectanglesGatherOnlyNewGlyphs) {
     using namespace GlyphAtlasTestData;
     GlyphAtlas atlas({256, 2, 1, Engine::AtlasFormat::Alpha8});
     const Engine::AtlasGlyph a = atlas.Find(Lato(), Index('A'), GLYPH_PIXELS);
     ASSERT_FALSE(a.Empty());
     ASSERT_EQ(atlas.PageCount(), 1);
     Engine::AtlasPage& page = atlas.Page(0);
-    EXPECT_EQ(page.TakeDirtyRect(), (PixelRect{0, 0, 256, 256})) << "a new page is sent whole";
-    EXPECT_TRUE(page.DirtyRect().Empty());
+    std::vector<PixelRect> taken;
+    page.TakeDirtyRects(taken);
+    EXPECT_EQ(taken, (std::vector<PixelRect>{{0, 0, 256, 256}})) << "a new page is sent whole";
+    EXPECT_TRUE(page.DirtyRects().empty());
 
     EXPECT_EQ(atlas.Find(Lato(), Index('A'), GLYPH_PIXELS).rect, a.rect);
-    EXPECT_TRUE(page.DirtyRect().Empty()) << "a glyph already there changes nothing";
+    EXPECT_TRUE(page.DirtyRects().empty()) << "a glyph already there changes nothing";
 
     const Engine::AtlasGlyph b = atlas.Find(Lato(), Index('B'), GLYPH_PIXELS);
     const Engine::AtlasGlyph c = atlas.Find(Lato(), Index('C'), GLYPH_PIXELS);
-    EXPECT_EQ(page.DirtyRect(), b.rect.Union(c.rect));
+    EXPECT_EQ(page.DirtyRects(), std::vector<PixelRect>{b.rect.Union(c.rect)}) << "one shelf, one rectangle";
     EXPECT_FALSE(atlas.Find(Lato(), Index('A'), GLYPH_PIXELS, {2, 0}).rect == a.rect) << "an outline is its own glyph";
     EXPECT_TRUE(atlas.Find(Lato(), Index(' '), GLYPH_PIXELS).Empty());
 
@@ -78,7 +80,8 @@ TEST(GlyphAtlas, WhenFullTheLeastRecentlyUsedPageIsEmptiedAndReused) {
 
     // Use the first page again, then fill the second: the second is the one to go.
     EXPECT_EQ(atlas.Find(Lato(), Index(letters[0]), GLYPH_PIXELS).rect, first.rect);
-    atlas.Page(1).TakeDirtyRect();
+    std::vector<PixelRect> taken;
+    atlas.Page(1).TakeDirtyRects(taken);
     Engine::AtlasGlyph latest;
     while (atlas.Generation() == 0 && next < letters.size()) {
         latest = atlas.Find(Lato(), Index(letters[next++]), GLYPH_PIXELS);
@@ -86,7 +89,7 @@ TEST(GlyphAtlas, WhenFullTheLeastRecentlyUsedPageIsEmptiedAndReused) {
     ASSERT_EQ(atlas.Generation(), 1u);
     EXPECT_EQ(atlas.PageCount(), 2) << "the atlas does not grow past its pages";
     EXPECT_EQ(latest.page, 1);
-    EXPECT_EQ(atlas.Page(1).DirtyRect(), (PixelRect{0, 0, SMALL_PAGE, SMALL_PAGE}));
+    EXPECT_EQ(atlas.Page(1).DirtyBounds(), (PixelRect{0, 0, SMALL_PAGE, SMALL_PAGE}));
     EXPECT_EQ(atlas.Find(Lato(), Index(letters[0]), GLYPH_PIXELS).rect, first.rect);
     EXPECT_EQ(atlas.Generation(), 1u) << "the first page kept its glyphs";
     const auto& pixels = atlas.Page(1).Pixels();
@@ -95,4 +98,90 @@ TEST(GlyphAtlas, WhenFullTheLeastRecentlyUsedPageIsEmptiedAndReused) {
     atlas.Reset();
     EXPECT_EQ(atlas.Generation(), 2u);
     EXPECT_EQ(atlas.GlyphCount(), 0u);
+}
+
+namespace GlyphAtlasTestData {
+
+/// One box pass as defined: each value the mean, rounded down, of the window around it, zeros beyond the ends.
+std::vector<std::uint8_t> BoxPassByDefinition(const std::vector<std::uint8_t>& in, int width, int height, int radius,
+                                              bool rows) {
+    std::vector<std::uint8_t> out(in.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum = 0;
+            for (int d = -radius; d <= radius; ++d) {
+                const int sx = rows ? x + d : x;
+                const int sy = rows ? y : y + d;
+                if (sx >= 0 && sx < width && sy >= 0 && sy < height) {
+                    sum += in[static_cast<std::size_t>(sy) * width + sx];
+                }
+            }
+            out[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+        }
+    }
+    return out;
+}
+
+} // namespace GlyphAtlasTestData
+
+TEST(GlyphAtlas, ShadowBlurIsTwoBoxPassesEachWayOfHalfTheRadius) {
+    using namespace GlyphAtlasTestData;
+    Engine::GlyphBitmap glyph;
+    ASSERT_TRUE(Lato().Rasterize(Index('W'), 40, 0, glyph));
+    Engine::GlyphBitmap solid{3, 2, 5, 7, std::vector<std::uint8_t>(6, 255)};
+    const std::pair<const Engine::GlyphBitmap*, int> cases[] = {
+        {&glyph, 1}, {&glyph, 5}, {&glyph, GlyphAtlas::MAX_BLUR_PIXELS}, {&solid, 2}, {&solid, 9}};
+    std::vector<std::uint8_t> scratch;
+    std::vector<int> sums;
+    for (const auto& [source, radius] : cases) {
+        const int width = source->width + 2 * radius;
+        const int height = source->height + 2 * radius;
+        std::vector<std::uint8_t> expected(static_cast<std::size_t>(width) * height, 0);
+        for (int y = 0; y < source->height; ++y) {
+            for (int x = 0; x < source->width; ++x) {
+                expected[static_cast<std::size_t>(y + radius) * width + x + radius] =
+                    source->coverage[static_cast<std::size_t>(y) * source->width + x];
+            }
+        }
+        const int pass = std::max(1, radius / 2);
+        for (int round = 0; round < 2; ++round) {
+            expected = BoxPassByDefinition(expected, width, height, pass, true);
+            expected = BoxPassByDefinition(expected, width, height, pass, false);
+        }
+        Engine::GlyphBitmap blurred = *source;
+        Engine::BlurGlyphBitmap(blurred, radius, scratch, sums);
+        EXPECT_EQ(blurred.width, width) << radius;
+        EXPECT_EQ(blurred.height, height) << radius;
+        EXPECT_EQ(blurred.left, source->left - radius);
+        EXPECT_EQ(blurred.top, source->top + radius);
+        EXPECT_EQ(blurred.coverage, expected) << "radius " << radius << ", " << source->width << " wide";
+    }
+}
+
+TEST(GlyphAtlas, ASoftGlyphIsItsSharpGlyphBlurred) {
+    using namespace GlyphAtlasTestData;
+    GlyphAtlas atlas({512, 2, 1, Engine::AtlasFormat::Rgba8});
+    const std::pair<float, int> styles[] = {{0, 3}, {2.5f, 4}, {1, GlyphAtlas::MAX_BLUR_PIXELS}};
+    std::vector<std::uint8_t> scratch;
+    std::vector<int> sums;
+    for (const auto& [outline, blur] : styles) {
+        Engine::GlyphBitmap expected;
+        ASSERT_TRUE(Lato().Rasterize(Index('g'), 30, outline, expected));
+        Engine::BlurGlyphBitmap(expected, blur, scratch, sums);
+        const Engine::AtlasGlyph soft = atlas.Find(Lato(), Index('g'), 30, {outline, blur});
+        ASSERT_FALSE(soft.Empty());
+        EXPECT_EQ(soft.rect.width, expected.width);
+        EXPECT_EQ(soft.rect.height, expected.height);
+        EXPECT_EQ(soft.left, expected.left);
+        EXPECT_EQ(soft.top, expected.top);
+        const Engine::AtlasPage& page = atlas.Page(soft.page);
+        std::vector<std::uint8_t> drawn;
+        for (int y = soft.rect.y; y < soft.rect.y + soft.rect.height; ++y) {
+            for (int x = soft.rect.x; x < soft.rect.x + soft.rect.width; ++x) {
+                drawn.push_back(page.Pixels()[(static_cast<std::size_t>(y) * page.Width() + x) * 4 + 3]);
+            }
+        }
+        EXPECT_EQ(drawn, expected.coverage) << "outline " << outline << ", blur " << blur;
+    }
+    EXPECT_TRUE(atlas.Find(Lato(), Index(' '), 30, {0, 3}).Empty());
 }

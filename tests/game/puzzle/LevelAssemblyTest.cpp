@@ -124,6 +124,43 @@ TEST(LevelAssembly, APoolThatRunsDryMakesNewPiecesAndIsRestockedAFewAFrame) {
     EXPECT_EQ(stage.Holders().size(), record.PipeInfos.size()) << "the level keeps its own pieces";
 }
 
+TEST(LevelAssembly, PoolsStartWithOnePieceOfEachKindAndAFirstLevelMakesWhatTheyLack) {
+    LevelStage stage(false);
+    const EPipeType kinds[] = {
+        EPipeType::Valve,         EPipeType::Straight,          EPipeType::Curved,       EPipeType::TPipe,
+        EPipeType::Exit,          EPipeType::Teleporter,        EPipeType::DoubleCurved, EPipeType::Crossed,
+        EPipeType::StraightFixed, EPipeType::DoubleCurvedFixed, EPipeType::CurvedFixed,  EPipeType::TPipeFixed,
+        EPipeType::CrossedFixed};
+    for (const EPipeType kind : kinds) {
+        const ZarnTools::GenericPool<PipePoolHolder>* pool = stage.Pooler().GetPoolForPipeType(kind);
+        ASSERT_NE(pool, nullptr) << static_cast<int>(kind);
+        EXPECT_EQ(pool->FreeCount(), static_cast<std::size_t>(PipePooler::FIRST_STOCK)) << static_cast<int>(kind);
+    }
+    LevelDefiniton record;
+    for (int i = 0; i < 3; ++i) {
+        record.PipeInfos.push_back(PieceAt(EPipeType::Curved, CellOfIndex(i)));
+    }
+    stage.Build(record);
+    ASSERT_EQ(stage.Holders().size(), record.PipeInfos.size());
+    for (const PipePoolHolder* holder : stage.Holders()) {
+        EXPECT_EQ(holder->PipeTypeHolder(), EPipeType::Curved);
+        EXPECT_TRUE(holder->GetObject().IsActiveInHierarchy());
+    }
+
+    // The frames after fill every pool to its size, a few pieces each.
+    int frames = 0;
+    while (stage.Pooler().Restock(PipePooler::RESTOCK_PER_FRAME) > 0) {
+        ++frames;
+    }
+    const int missing = static_cast<int>(std::size(kinds)) * (PipePooler::MAX_PIPE_COUNT - PipePooler::FIRST_STOCK) +
+                        PipePooler::FIRST_STOCK;
+    EXPECT_EQ(frames, (missing + PipePooler::RESTOCK_PER_FRAME - 1) / PipePooler::RESTOCK_PER_FRAME);
+    for (const EPipeType kind : kinds) {
+        EXPECT_EQ(stage.Pooler().GetPoolForPipeType(kind)->FreeCount(),
+                  static_cast<std::size_t>(PipePooler::MAX_PIPE_COUNT));
+    }
+}
+
 TEST(LevelRegistry, RelaysFillsAndCountsTapsOnCurvedTiles) {
     LevelStage stage;
     LevelDefiniton record;

@@ -6,7 +6,7 @@
 
 namespace Orvel::PuzzleTesting {
 
-LevelStage::LevelStage() {
+LevelStage::LevelStage(bool stocked) {
     Engine::Runtime& runtime = m_Pieces.Runtime();
     Engine::Object& poolerObject = runtime.CreateObject("PipePooler");
     m_Pooler = &poolerObject.AddComponent<PipePooler>();
@@ -17,6 +17,8 @@ LevelStage::LevelStage() {
     }
     m_Pooler->SetPipePrefabs(std::move(prefabs));
     m_Pooler->Initialize();
+    while (stocked && m_Pooler->Restock(PipePooler::MAX_PIPE_COUNT) > 0) {
+    }
     m_Level = &runtime.CreateObject("LoadedLevel").AddComponent<OrvelManager>();
     m_Level->SetHintSystem(&m_Hints);
     m_Hints.SetOrvelManager(m_Level);

@@ -16,7 +16,8 @@ public:
     /// Seconds per frame: long frames keep a level's whole run short, and no routine or tween needs finer ones.
     static constexpr float LONG_FRAME = 0.1f;
 
-    LevelStage();
+    /// Stocked: every pool holds MAX_PIPE_COUNT pieces, as once the game scene has run a while.
+    explicit LevelStage(bool stocked = true);
 
     PieceStage& Pieces() { return m_Pieces; }
     PipePooler& Pooler() { return *m_Pooler; }
