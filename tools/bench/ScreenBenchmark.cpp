@@ -189,7 +189,7 @@ void ScreenBenchmark::WalkPanels(const std::vector<std::string>& panels, const s
             m_Figures->skipped.push_back(name + ": could not be built");
             continue;
         }
-        Steady(where + ", " + name);
+        Steady(std::string(where).append(", ").append(name));
         Moment(
             name + " closes", [&] { manager->ClosePanel(id); }, SCREEN_MOMENT_FRAMES);
     }

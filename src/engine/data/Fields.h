@@ -84,7 +84,7 @@ private:
     template <AssetKind K> void Visit(std::string_view n, AssetName<K>& v, bool r) {
         ValueRef ref{ValueRef::Kind::Asset, &v.value};
         ref.asset = K;
-        Value(n, std::move(ref), r);
+        Value(n, ref, r);
     }
     template <class E>
     requires std::is_enum_v<E>

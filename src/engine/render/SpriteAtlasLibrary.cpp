@@ -149,6 +149,7 @@ AtlasLayout SpriteAtlasLibrary::PackByFolder() const {
     layout.placements.resize(m_Sizes.size());
     for (const std::vector<std::size_t>& items : packs) {
         std::vector<AtlasItemSize> sizes;
+        sizes.reserve(items.size());
         for (const std::size_t item : items) {
             sizes.push_back(m_Sizes[item]);
         }
