@@ -115,22 +115,64 @@ bool OnScreen(const Engine::Runtime& runtime, Engine::Vec2 point) {
            point.y <= static_cast<float>(screen.height);
 }
 
+/// Whether touches anywhere in `box` meet `cover` (or what lies above it): its rectangle stands square on the
+/// screen, holds the box, and no clip region above it cuts touches off.
+bool TakesEveryTouchIn(Engine::Runtime& runtime, const Engine::Object& cover, const Engine::Rect& box) {
+    for (const Engine::Object* at = &cover; at != nullptr; at = at->Parent()) {
+        if (const auto* clip = at->GetComponent<Engine::ClipRegion>(); clip != nullptr && clip->IsEnabled()) {
+            return false;
+        }
+    }
+    const auto* rect = cover.GetComponent<Engine::RectTransform>();
+    auto* canvas = cover.GetComponentInParent<Engine::Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        return false;
+    }
+    const ScreenBox covering = BoxOf(runtime, cover);
+    Engine::Vec2 corners[4];
+    rect->WorldCorners(corners);
+    constexpr float SLACK = 0.5f;
+    for (const Engine::Vec2& corner : corners) {
+        // A turned rectangle has corners inside its bounding box, where its touches do not reach.
+        const Engine::Vec2 screen = Engine::UiScreen::CanvasToScreen(runtime, corner, &canvas->DrawingCanvas());
+        const bool onSide = std::abs(screen.x - covering.rect.x) < SLACK ||
+                            std::abs(screen.x - (covering.rect.x + covering.rect.width)) < SLACK;
+        const bool onEdge = std::abs(screen.y - covering.rect.y) < SLACK ||
+                            std::abs(screen.y - (covering.rect.y + covering.rect.height)) < SLACK;
+        if (!onSide || !onEdge) {
+            return false;
+        }
+    }
+    return covering.rect.x <= box.x + SLACK && covering.rect.y <= box.y + SLACK &&
+           covering.rect.x + covering.rect.width >= box.x + box.width - SLACK &&
+           covering.rect.y + covering.rect.height >= box.y + box.height - SLACK;
+}
+
 /// Where a tap operates a control now: its centre when nothing covers that, else the point nearest to it, of a grid
 /// over its box, that reaches it (a screen-wide "tap anywhere" control behind a scroll is tapped beside the scroll).
 /// None when every point is covered or off the screen.
-std::optional<Engine::Vec2> TapPointOf(const Engine::Runtime& runtime, Engine::EventSystem& events,
+std::optional<Engine::Vec2> TapPointOf(Engine::Runtime& runtime, Engine::EventSystem& events,
                                        const Engine::Object& object, const Engine::Rect& box) {
+    const Engine::Object* coverAtCenter = nullptr;
     const auto reaches = [&](Engine::Vec2 point) {
         if (!OnScreen(runtime, point)) {
             return false;
         }
         const auto hits = events.RaycastAll(point);
         const Engine::Object* top = hits.empty() ? nullptr : hits.front().object.Get();
-        return top != nullptr && (top == &object || top->IsDescendantOf(object));
+        if (top != nullptr && (top == &object || top->IsDescendantOf(object))) {
+            return true;
+        }
+        coverAtCenter = coverAtCenter == nullptr ? top : coverAtCenter;
+        return false;
     };
     const Engine::Vec2 center = box.Center();
     if (reaches(center)) {
         return center;
+    }
+    // Most covered controls lie under a panel's screen-wide blocker: no point of the grid can reach them.
+    if (coverAtCenter != nullptr && TakesEveryTouchIn(runtime, *coverAtCenter, box)) {
+        return std::nullopt;
     }
     constexpr int STEPS = 4;
     std::optional<Engine::Vec2> best;
