@@ -47,6 +47,9 @@ public:
     void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override;
     void DestroyTexture(const TextureRef& texture) override;
+    TextureRef CreateCoverageTexture(int width, int height, std::span<const std::uint8_t> coverage) override;
+    void UpdateCoverageTexture(const TextureRef& texture, int x, int y, int width, int height,
+                               std::span<const std::uint8_t> coverage) override;
     TextureRef ReserveTexture(int width, int height, bool mipmaps) override;
     bool FillTexture(const TextureRef& texture, std::span<const std::uint8_t> levels, bool mipmaps) override;
     void AddPending(PendingTextures& pending) override;

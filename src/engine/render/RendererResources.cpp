@@ -59,6 +59,16 @@ TextureRef Renderer::CreateTexture(Platform::Image&& premultiplied, std::vector<
     return handle ? TextureRef{handle.id, premultiplied.width, premultiplied.height} : TextureRef{};
 }
 
+TextureRef Renderer::CreateCoverageTexture(int width, int height, std::span<const std::uint8_t> coverage) {
+    const Platform::TextureHandle handle = m_Gpu.CreateCoverageTexture({width, height}, coverage);
+    return handle ? TextureRef{handle.id, width, height} : TextureRef{};
+}
+
+void Renderer::UpdateCoverageTexture(const TextureRef& texture, int x, int y, int width, int height,
+                                     std::span<const std::uint8_t> coverage) {
+    m_Gpu.UpdateCoverageTexture({texture.id}, {x, y, width, height}, coverage);
+}
+
 TextureRef Renderer::ReserveTexture(int width, int height, bool) {
     const Platform::TextureHandle handle = m_Gpu.ReserveTexture({width, height});
     return handle ? TextureRef{handle.id, width, height} : TextureRef{};

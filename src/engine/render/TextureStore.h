@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,6 +36,16 @@ public:
         mipLevels.clear();
         return CreateTexture(std::move(premultiplied), true);
     }
+    /// A texture of one byte of coverage a pixel, drawn as premultiplied white of that coverage (a glyph atlas's
+    /// page). A store that keeps only RGBA widens it.
+    virtual TextureRef CreateCoverageTexture(int width, int height, std::span<const std::uint8_t> coverage) {
+        return CreateTexture(width, height, WhiteOfCoverage(coverage), false);
+    }
+    /// Replaces a rectangle of a coverage texture (x, y from the top left).
+    virtual void UpdateCoverageTexture(const TextureRef& texture, int x, int y, int width, int height,
+                                       std::span<const std::uint8_t> coverage) {
+        UpdateTexture(texture, x, y, width, height, WhiteOfCoverage(coverage));
+    }
     /// A texture of this size whose pixels come later through FillTexture, before it is first drawn (an atlas page
     /// uploaded on first use). A store that cannot wait makes it at once, transparent.
     virtual TextureRef ReserveTexture(int width, int height, bool mipmaps) {
@@ -60,6 +71,15 @@ public:
     virtual void UpdateTexture(const TextureRef& texture, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;
     virtual void DestroyTexture(const TextureRef& texture) = 0;
+
+    /// Premultiplied white RGBA of each coverage byte.
+    static std::vector<std::uint8_t> WhiteOfCoverage(std::span<const std::uint8_t> coverage) {
+        std::vector<std::uint8_t> rgba(coverage.size() * 4);
+        for (std::size_t i = 0; i < coverage.size(); ++i) {
+            std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, coverage[i]);
+        }
+        return rgba;
+    }
 };
 
 } // namespace Engine

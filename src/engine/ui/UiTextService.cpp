@@ -7,7 +7,6 @@ namespace Engine {
 
 namespace UiTextServiceDetail {
 
-constexpr int RGBA_BYTES = 4;
 constexpr std::size_t DIRTY_RECTS_KEPT = 16;
 
 /// The face file's style names, lightest first; a weight's <b> text takes the next one.
@@ -71,38 +70,37 @@ std::shared_ptr<const Font> UiTextService::FindFont(std::string_view family, Fon
     return font;
 }
 
-void UiTextService::ConvertRect(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth) {
-    using UiTextServiceDetail::RGBA_BYTES;
-    // Pages keep coverage; textures take white with premultiplied coverage.
+void UiTextService::CoverageOf(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth) {
+    // A page of more than one byte a pixel keeps its coverage in the last.
     const int bytes = page.BytesPerPixel();
     const std::uint8_t* pixels = page.Pixels().data();
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
         const std::uint8_t* row = pixels + (static_cast<std::size_t>(y) * page.Width() + rect.x) * bytes + (bytes - 1);
-        std::uint8_t* target = out + static_cast<std::size_t>(y - rect.y) * outWidth * RGBA_BYTES;
+        std::uint8_t* target = out + static_cast<std::size_t>(y - rect.y) * outWidth;
+        if (bytes == 1) {
+            std::copy_n(row, rect.width, target);
+            continue;
+        }
         for (int x = 0; x < rect.width; ++x) {
-            const std::uint8_t coverage = row[static_cast<std::size_t>(x) * bytes];
-            target[0] = coverage;
-            target[1] = coverage;
-            target[2] = coverage;
-            target[3] = coverage;
-            target += RGBA_BYTES;
+            target[x] = row[static_cast<std::size_t>(x) * bytes];
         }
     }
 }
 
 void UiTextService::UploadPage(int index) {
-    using UiTextServiceDetail::RGBA_BYTES;
     AtlasPage& page = m_Atlas.Page(index);
     page.TakeDirtyRects(m_DirtyRects);
     if (index >= static_cast<int>(m_Pages.size())) {
-        // A new texture takes the page whole, in one picture that the store may keep; the rows below the shelves
-        // are empty.
-        Platform::Image image;
-        image.width = page.Width();
-        image.height = page.Height();
-        image.pixels.assign(static_cast<std::size_t>(page.Width()) * page.Height() * RGBA_BYTES, 0);
-        ConvertRect(page, {0, 0, page.Width(), page.UsedHeight()}, image.pixels.data(), page.Width());
-        m_Pages.push_back(m_Store->CreateTexture(std::move(image), false));
+        // A new texture takes the page whole; the rows below the shelves are empty.
+        if (page.BytesPerPixel() == 1) {
+            m_Pages.push_back(m_Store->CreateCoverageTexture(page.Width(), page.Height(), page.Pixels()));
+            return;
+        }
+        m_Upload.assign(static_cast<std::size_t>(page.Width()) * page.Height(), 0);
+        CoverageOf(page, {0, 0, page.Width(), page.UsedHeight()}, m_Upload.data(), page.Width());
+        m_Pages.push_back(m_Store->CreateCoverageTexture(page.Width(), page.Height(), m_Upload));
+        // The page's room is not kept for the shelves' small uploads.
+        std::vector<std::uint8_t>().swap(m_Upload);
         return;
     }
     if (m_Pages[index].id == 0) {
@@ -112,9 +110,9 @@ void UiTextService::UploadPage(int index) {
         if (rect.Empty()) {
             continue;
         }
-        m_Upload.resize(static_cast<std::size_t>(rect.width) * rect.height * RGBA_BYTES);
-        ConvertRect(page, rect, m_Upload.data(), rect.width);
-        m_Store->UpdateTexture(m_Pages[index], rect.x, rect.y, rect.width, rect.height, m_Upload);
+        m_Upload.resize(static_cast<std::size_t>(rect.width) * rect.height);
+        CoverageOf(page, rect, m_Upload.data(), rect.width);
+        m_Store->UpdateCoverageTexture(m_Pages[index], rect.x, rect.y, rect.width, rect.height, m_Upload);
     }
 }
 

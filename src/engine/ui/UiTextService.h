@@ -50,8 +50,8 @@ public:
 private:
     std::shared_ptr<FontFace> LoadFace(std::string_view family, std::string_view style);
     void UploadPage(int index);
-    /// A rectangle of a page as texture pixels, into rows `outWidth` pixels long.
-    static void ConvertRect(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth);
+    /// The coverage of a part of a page, a byte a pixel, into rows `outWidth` bytes apart.
+    static void CoverageOf(const AtlasPage& page, const PixelRect& rect, std::uint8_t* out, int outWidth);
 
     FontLocator m_Locator;
     GlyphAtlas m_Atlas;

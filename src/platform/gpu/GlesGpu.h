@@ -24,6 +24,9 @@ public:
 
     TextureHandle CreateTexture(const Image& premultiplied, const TextureOptions& options = {}) override;
     void UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) override;
+    TextureHandle CreateCoverageTexture(PixelSize size, std::span<const std::uint8_t> coverage) override;
+    void UpdateCoverageTexture(TextureHandle texture, const PixelRect& area,
+                               std::span<const std::uint8_t> coverage) override;
     void DestroyTexture(TextureHandle texture) override;
     PixelSize TextureSize(TextureHandle texture) const override;
     TextureHandle ReserveTexture(PixelSize size) override;
@@ -67,6 +70,8 @@ private:
         bool ownedByTarget = false;
         /// Reserved and waiting for its pixels.
         bool reserved = false;
+        /// One byte of coverage a pixel (see CreateCoverageTexture).
+        bool coverage = false;
     };
     struct TargetRecord {
         std::uint32_t depthStencil = 0;

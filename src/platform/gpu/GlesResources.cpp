@@ -53,6 +53,50 @@ TextureHandle GlesGpu::CreateTexture(const Image& premultiplied, const TextureOp
     return {name};
 }
 
+TextureHandle GlesGpu::CreateCoverageTexture(PixelSize size, std::span<const std::uint8_t> coverage) {
+    if (size.width <= 0 || size.height <= 0 ||
+        coverage.size() != static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)) {
+        Log::Error("Cannot make a coverage texture of {}x{} from {} bytes", size.width, size.height, coverage.size());
+        return {};
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    // Every channel reads the coverage: premultiplied white, as the shaders expect of any texture.
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    GlesResourceDetail::SetSampling(false, false);
+    m_Textures[name] = {size, false, false, false, true};
+    return {name};
+}
+
+void GlesGpu::UpdateCoverageTexture(TextureHandle texture, const PixelRect& area,
+                                    std::span<const std::uint8_t> coverage) {
+    const auto found = m_Textures.find(texture.id);
+    if (found == m_Textures.end() || !found->second.coverage) {
+        Log::Error("UpdateCoverageTexture of a texture that does not exist or is not a coverage texture");
+        return;
+    }
+    const PixelSize size = found->second.size;
+    if (area.x < 0 || area.y < 0 || area.width <= 0 || area.height <= 0 || area.x + area.width > size.width ||
+        area.y + area.height > size.height ||
+        coverage.size() != static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height)) {
+        Log::Error("UpdateCoverageTexture of {}x{} at {},{} with {} bytes does not fit the texture", area.width,
+                   area.height, area.x, area.y, coverage.size());
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.data());
+}
+
 TextureHandle GlesGpu::ReserveTexture(PixelSize size) {
     if (size.width <= 0 || size.height <= 0) {
         Log::Error("Cannot reserve a texture of {}x{}", size.width, size.height);
@@ -112,8 +156,8 @@ bool GlesGpu::FillTexture(TextureHandle texture, std::span<const std::uint8_t> l
 
 void GlesGpu::UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) {
     const auto found = m_Textures.find(texture.id);
-    if (found == m_Textures.end()) {
-        Log::Error("UpdateTexture of a texture that does not exist");
+    if (found == m_Textures.end() || found->second.coverage) {
+        Log::Error("UpdateTexture of a texture that does not exist or keeps coverage only");
         return;
     }
     const PixelSize size = found->second.size;

@@ -20,6 +20,12 @@ public:
     virtual TextureHandle CreateTexture(const Image& premultiplied, const TextureOptions& options = {}) = 0;
     /// Replaces a part of the texture (a glyph atlas grows this way); mipmaps follow.
     virtual void UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) = 0;
+    /// From one byte of coverage a pixel, rows from the top, drawn as premultiplied white of that coverage (a glyph
+    /// atlas): a quarter of the memory of RGBA8. No mipmaps. An empty handle when it cannot.
+    virtual TextureHandle CreateCoverageTexture(PixelSize size, std::span<const std::uint8_t> coverage) = 0;
+    /// Replaces the part `area` of a coverage texture with as many bytes of coverage.
+    virtual void UpdateCoverageTexture(TextureHandle texture, const PixelRect& area,
+                                       std::span<const std::uint8_t> coverage) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
     virtual PixelSize TextureSize(TextureHandle texture) const = 0;
     /// A texture of this size whose pixels come later, once, through FillTexture (an atlas page that is uploaded

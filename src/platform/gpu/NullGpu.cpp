@@ -22,6 +22,27 @@ void NullGpu::UpdateTexture(TextureHandle texture, int x, int y, const Image& pr
     }
 }
 
+TextureHandle NullGpu::CreateCoverageTexture(PixelSize size, std::span<const std::uint8_t> coverage) {
+    if (size.width <= 0 || size.height <= 0 ||
+        coverage.size() != static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)) {
+        Log::Error("Cannot make a coverage texture of {}x{} from {} bytes", size.width, size.height, coverage.size());
+        return {};
+    }
+    const std::uint32_t id = NextId();
+    m_Textures[id] = size;
+    return {id};
+}
+
+void NullGpu::UpdateCoverageTexture(TextureHandle texture, const PixelRect& area,
+                                    std::span<const std::uint8_t> coverage) {
+    const auto found = m_Textures.find(texture.id);
+    if (found == m_Textures.end() || area.x < 0 || area.y < 0 || area.x + area.width > found->second.width ||
+        area.y + area.height > found->second.height ||
+        coverage.size() != static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height)) {
+        Log::Error("UpdateCoverageTexture outside the texture, of one that does not exist, or with the wrong bytes");
+    }
+}
+
 TextureHandle NullGpu::ReserveTexture(PixelSize size) {
     if (size.width <= 0 || size.height <= 0) {
         Log::Error("Cannot reserve a texture of {}x{}", size.width, size.height);

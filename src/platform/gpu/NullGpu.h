@@ -13,6 +13,9 @@ class NullGpu final : public Gpu {
 public:
     TextureHandle CreateTexture(const Image& premultiplied, const TextureOptions& options = {}) override;
     void UpdateTexture(TextureHandle texture, int x, int y, const Image& premultiplied) override;
+    TextureHandle CreateCoverageTexture(PixelSize size, std::span<const std::uint8_t> coverage) override;
+    void UpdateCoverageTexture(TextureHandle texture, const PixelRect& area,
+                               std::span<const std::uint8_t> coverage) override;
     void DestroyTexture(TextureHandle texture) override;
     PixelSize TextureSize(TextureHandle texture) const override;
     TextureHandle ReserveTexture(PixelSize size) override;

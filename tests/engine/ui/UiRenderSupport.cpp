@@ -48,6 +48,17 @@ void GpuTextureStore::UpdateTexture(const Engine::TextureRef& texture, int x, in
     m_Gpu.UpdateTexture({texture.id}, x, y, UiRenderDetail::ToImage(width, height, rgba));
 }
 
+Engine::TextureRef GpuTextureStore::CreateCoverageTexture(int width, int height,
+                                                          std::span<const std::uint8_t> coverage) {
+    const Platform::TextureHandle handle = m_Gpu.CreateCoverageTexture({width, height}, coverage);
+    return {handle.id, width, height};
+}
+
+void GpuTextureStore::UpdateCoverageTexture(const Engine::TextureRef& texture, int x, int y, int width, int height,
+                                            std::span<const std::uint8_t> coverage) {
+    m_Gpu.UpdateCoverageTexture({texture.id}, {x, y, width, height}, coverage);
+}
+
 void GpuTextureStore::DestroyTexture(const Engine::TextureRef& texture) {
     m_Gpu.DestroyTexture({texture.id});
 }

@@ -21,6 +21,9 @@ public:
     Engine::TextureRef CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool mipmaps) override;
     void UpdateTexture(const Engine::TextureRef& texture, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override;
+    Engine::TextureRef CreateCoverageTexture(int width, int height, std::span<const std::uint8_t> coverage) override;
+    void UpdateCoverageTexture(const Engine::TextureRef& texture, int x, int y, int width, int height,
+                               std::span<const std::uint8_t> coverage) override;
     void DestroyTexture(const Engine::TextureRef& texture) override;
 
 private:

@@ -115,6 +115,34 @@ TEST_F(GlesGpuTest, SamplesTexturesUprightWithMipmapsAndSubUpdates) {
     }
 }
 
+// A coverage texture keeps a byte a pixel and draws as premultiplied white of it, so a tint colours it as it does
+// an RGBA picture; a part replaced later shows, and updates of the wrong size or kind are refused.
+TEST_F(GlesGpuTest, CoverageTexturesDrawAsWhiteOfTheirCoverage) {
+    UseCanvas(4, 2, BLACK);
+    const std::vector<std::uint8_t> coverage{255, 128, 0, 64, 255, 255, 255, 255};
+    const TextureHandle texture = Gpu().CreateCoverageTexture({4, 2}, coverage);
+    ASSERT_TRUE(texture);
+    Gpu().UpdateCoverageTexture(texture, {0, 1, 2, 1}, std::vector<std::uint8_t>{0, 32});
+    Gpu().Draw(Quad({0, 0, 4, 2}, RED).Command(texture));
+    EXPECT_EQ(PixelAt(0, 0), RED);
+    EXPECT_PRED3(Near, PixelAt(1, 0), (Rgba8{128, 0, 0, 255}), 1);
+    EXPECT_EQ(PixelAt(2, 0), BLACK);
+    EXPECT_PRED3(Near, PixelAt(3, 0), (Rgba8{64, 0, 0, 255}), 1);
+    EXPECT_EQ(PixelAt(0, 1), BLACK);
+    EXPECT_PRED3(Near, PixelAt(1, 1), (Rgba8{32, 0, 0, 255}), 1);
+    EXPECT_EQ(PixelAt(2, 1), RED);
+
+    Log::Capture log;
+    Gpu().UpdateCoverageTexture(texture, {3, 1, 2, 1}, std::vector<std::uint8_t>{0, 0});
+    Gpu().UpdateTexture(texture, 0, 0, Image::Filled(1, 1, GREEN));
+    EXPECT_FALSE(Gpu().CreateCoverageTexture({4, 2}, std::vector<std::uint8_t>(7)));
+    EXPECT_EQ(log.Count(Log::Level::Error), 3);
+    Gpu().Draw(Quad({0, 0, 4, 2}, WHITE).Command(texture));
+    EXPECT_EQ(PixelAt(0, 0), WHITE) << "nothing changed";
+    EXPECT_EQ(PixelAt(3, 1), WHITE);
+    Gpu().DestroyTexture(texture);
+}
+
 TEST_F(GlesGpuTest, RenderTargetIsSampledUpright) {
     const RenderTargetHandle target = Gpu().CreateRenderTarget(4, 4);
     Gpu().PushTarget(target);
