@@ -10,6 +10,15 @@ namespace {
 
 /// No wheel of fortune after any level: every challenge level ends on its result scroll.
 constexpr const char* CHALLENGE_NO_WHEEL = R"({"wheel_first_level": 1000, "wheel_level_interval": 0})";
+/// The levels played of each challenge. The sanitizers slow every frame down many times over: under them the time
+/// challenge plays up to its first level of two stages, the tap challenge its first levels.
+#ifdef ORVEL_SANITIZED_TESTS
+constexpr int CHALLENGE_TIME_LEVELS = 8;
+constexpr int CHALLENGE_TAP_LEVELS = 3;
+#else
+constexpr int CHALLENGE_TIME_LEVELS = 20;
+constexpr int CHALLENGE_TAP_LEVELS = 24;
+#endif
 
 int ChallengeStarsOf(EGameMode mode, int level) {
     const GameProgressData* progress =
@@ -92,8 +101,8 @@ protected:
 // shows a rewarded advert first; levels of two stages go on from the first stage to the second.
 TEST_F(ChallengeJourney, EveryLevelOfBothChallengesIsWonWithThreeStars) {
     ASSERT_TRUE(Start(CHALLENGE_NO_WHEEL));
-    for (const auto& [mode, levels] :
-         {std::pair{EGameMode::TimeChallenge, 20}, std::pair{EGameMode::TapChallenge, 24}}) {
+    for (const auto& [mode, levels] : {std::pair{EGameMode::TimeChallenge, CHALLENGE_TIME_LEVELS},
+                                       std::pair{EGameMode::TapChallenge, CHALLENGE_TAP_LEVELS}}) {
         ASSERT_TRUE(OpenChallengeMenu(mode));
         for (int level = 1; level <= levels; ++level) {
             SCOPED_TRACE(testing::Message()
