@@ -34,8 +34,8 @@ struct HostOptions {
     std::string title;
     /// The window's icon: a PNG among the asset folders ("Sprites/..."); none when empty.
     std::string icon;
-    /// Sprite folders packed first, in this order, onto the first atlas page ("ui/", ...).
-    std::vector<std::string> firstSpriteGroups;
+    /// Sprite folders packed first, in this order, in packs of folders that share atlas pages ({"ui/"}, ...).
+    std::vector<std::vector<std::string>> firstSpriteGroups;
     /// The logical screen's height, fixed for the run (1920 to 2400).
     int screenHeight = 1920;
     /// No window on the desktop: an offscreen back buffer, or none at all without graphics.

@@ -96,13 +96,27 @@ bool SpriteAtlasLibrary::ReadDescription(const AssetPaths& paths, const Source& 
 }
 
 int SpriteAtlasLibrary::GroupOf(std::string_view name) const {
-    const auto& groups = m_Settings.firstGroups;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (name.starts_with(groups[i])) {
-            return static_cast<int>(i);
+    int group = 0;
+    for (const std::vector<std::string>& pack : m_Settings.firstGroups) {
+        for (const std::string& folder : pack) {
+            if (name.starts_with(folder)) {
+                return group;
+            }
+            ++group;
         }
     }
-    return static_cast<int>(groups.size());
+    return group;
+}
+
+int SpriteAtlasLibrary::PackOf(int group) const {
+    int first = 0;
+    for (std::size_t pack = 0; pack < m_Settings.firstGroups.size(); ++pack) {
+        first += static_cast<int>(m_Settings.firstGroups[pack].size());
+        if (group < first) {
+            return static_cast<int>(pack);
+        }
+    }
+    return -1;
 }
 
 std::string SpriteAtlasLibrary::CacheKey() const {
@@ -115,8 +129,12 @@ std::string SpriteAtlasLibrary::CacheKey() const {
         key << ' ' << side;
     }
     key << " first";
-    for (const std::string& group : m_Settings.firstGroups) {
-        key << ' ' << group;
+    for (const std::vector<std::string>& pack : m_Settings.firstGroups) {
+        key << " [";
+        for (const std::string& folder : pack) {
+            key << ' ' << folder;
+        }
+        key << " ]";
     }
     key << '\n';
     for (std::size_t i = 0; i < m_Sources.size(); ++i) {
@@ -130,18 +148,19 @@ std::string SpriteAtlasLibrary::CacheKey() const {
 }
 
 AtlasLayout SpriteAtlasLibrary::PackByFolder() const {
-    // Packs: the first groups' sprites and the plain patch together, then each other folder in name order.
-    const int firstCount = static_cast<int>(m_Settings.firstGroups.size());
+    // Packs: each pack of first groups with its sprites (the first with the plain patch), then each other folder in
+    // name order.
     std::map<std::string_view, std::vector<std::size_t>> folders;
-    std::vector<std::size_t> first;
+    std::vector<std::vector<std::size_t>> packs(std::max<std::size_t>(1, m_Settings.firstGroups.size()));
     for (std::size_t i = 0; i < m_Sizes.size(); ++i) {
-        if (i == m_Sources.size() || m_Sizes[i].group < firstCount) {
-            first.push_back(i);
+        if (i == m_Sources.size()) {
+            packs.front().push_back(i);
+        } else if (const int pack = PackOf(m_Sizes[i].group); pack >= 0) {
+            packs[static_cast<std::size_t>(pack)].push_back(i);
         } else {
             folders[SpriteAtlasDetail::FolderOf(m_Sources[i].name)].push_back(i);
         }
     }
-    std::vector<std::vector<std::size_t>> packs{std::move(first)};
     for (auto& [folder, items] : folders) {
         packs.push_back(std::move(items));
     }

@@ -24,9 +24,9 @@ struct SpriteAtlasSettings {
     bool pixels = true;
     /// A folder (in the build tree) where composed pages are kept for the next start; empty keeps none.
     std::filesystem::path cacheFolder;
-    /// Folders of sprites that most screens show ("ui/", then the board's), packed together onto pages of their own
-    /// in this order, so that they draw together; the plain white patch lies with them.
-    std::vector<std::string> firstGroups;
+    /// Folders of sprites that many screens show, in packs whose folders lie together on pages of their own, in this
+    /// order, so that they draw together (the interface's; the board's); the plain white patch lies with the first.
+    std::vector<std::vector<std::string>> firstGroups;
 };
 
 /// Every PNG under Sprites/ of the asset folders, packed into atlas pages with premultiplied alpha and mipmaps,
@@ -79,6 +79,8 @@ private:
     std::string CacheKey() const;
     /// The packing group of a sprite: the index of its first group, or after them all.
     int GroupOf(std::string_view name) const;
+    /// The pack of first groups that a group belongs to, or -1 for a folder of its own.
+    int PackOf(int group) const;
     /// Packs the first groups together and every other folder apart, pages of one after those of the one before.
     AtlasLayout PackByFolder() const;
     /// One page, decoded and composed, with its levels. Clears `ok` when a picture cannot be read.

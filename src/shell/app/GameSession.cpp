@@ -48,8 +48,9 @@ GameSession::GameSession(SessionOptions options, std::filesystem::path folder, P
     host.assets = Engine::AssetPaths::ForProgram(std::filesystem::canonical("/proc/self/exe").parent_path());
     host.title = WINDOW_TITLE;
     host.icon = WINDOW_ICON;
-    // The interface and the board draw on nearly every frame; on one page they batch together.
-    host.firstSpriteGroups = {"ui/", "pieces/", "level/", "effects/", "skins/"};
+    // The interface draws on every screen and the board's pictures together in each level: each batches on pages of
+    // its own, and the hub holds none of the board's.
+    host.firstSpriteGroups = {{"ui/"}, {"pieces/", "level/", "effects/", "skins/"}};
     m_Host = std::make_unique<Engine::Host>(std::move(host));
     m_Device = std::make_unique<Platform::DesktopDeviceInfo>(
         [locale = m_Options.locale](const char* name) -> std::optional<std::string> {

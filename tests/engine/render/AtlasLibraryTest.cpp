@@ -136,7 +136,7 @@ TEST(SpriteAtlasLibrary, PacksPicturesWithTheirDescriptionsAndExtrudedEdges) {
 
     RecordingTextureStore store;
     {
-        SpriteAtlasLibrary library(SpriteAtlasSettings{.firstGroups = {"test/"}});
+        SpriteAtlasLibrary library(SpriteAtlasSettings{.firstGroups = {{"test/"}}});
         ASSERT_TRUE(library.Load(paths, store));
         EXPECT_EQ(library.Names(), (std::vector<std::string>{"plain", "test/quad"}));
         ASSERT_EQ(store.pages.size(), 2u) << "the first groups' page, and one for the sprites outside a folder";
@@ -182,7 +182,7 @@ TEST(SpriteAtlasLibrary, PacksPicturesWithTheirDescriptionsAndExtrudedEdges) {
         EXPECT_EQ(plain->pixelsPerUnit, 100) << "a description may sit in another folder";
         EXPECT_FALSE(library.Has("test/missing"));
 
-        SpriteAtlasSettings sizesOnly{.pixels = false, .firstGroups = {"test/"}};
+        SpriteAtlasSettings sizesOnly{.pixels = false, .firstGroups = {{"test/"}}};
         SpriteAtlasLibrary withoutPixels(sizesOnly);
         ASSERT_TRUE(withoutPixels.Load(paths, store));
         EXPECT_EQ(withoutPixels.Find("test/quad")->uv, sprite->uv) << "the same layout without decoding";
@@ -190,6 +190,30 @@ TEST(SpriteAtlasLibrary, PacksPicturesWithTheirDescriptionsAndExtrudedEdges) {
         EXPECT_TRUE(store.pages.back().pixels.empty());
     }
     EXPECT_EQ(store.destroyed, 4) << "pages go with their library";
+}
+
+// Each pack of first groups has pages of its own: its folders share them, the plain patch lies with the first pack,
+// and a folder outside the packs keeps to its own.
+TEST(SpriteAtlasLibrary, PacksOfFirstGroupsShareTheirOwnPages) {
+    TestFolder generated;
+    for (const char* name : {"ui/frame", "pieces/pipe", "level/floor", "avatar/face"}) {
+        WritePng(generated / (std::string("Sprites/") + name + ".png"),
+                 Platform::Image::Filled(4, 4, RenderTesting::RED));
+    }
+    AssetPaths paths;
+    paths.AddRoot(generated.Path());
+    RecordingTextureStore store;
+    SpriteAtlasLibrary library(SpriteAtlasSettings{.firstGroups = {{"ui/"}, {"pieces/", "level/"}}});
+    ASSERT_TRUE(library.Load(paths, store));
+    EXPECT_EQ(store.pages.size(), 3u);
+    const auto pageOf = [&](const char* name) {
+        return library.Find(name)->texture.id;
+    };
+    EXPECT_EQ(pageOf("pieces/pipe"), pageOf("level/floor"));
+    EXPECT_NE(pageOf("ui/frame"), pageOf("pieces/pipe"));
+    EXPECT_NE(pageOf("avatar/face"), pageOf("pieces/pipe"));
+    EXPECT_NE(pageOf("avatar/face"), pageOf("ui/frame"));
+    EXPECT_EQ(library.Plain()->texture.id, pageOf("ui/frame"));
 }
 
 TEST(SpriteAtlasLibrary, KeepsComposedPagesUntilAPictureChanges) {

@@ -38,7 +38,7 @@ protected:
     }
 
     /// The interface's sprites packed first, as the game packs them.
-    SpriteAtlasLibrary m_Library{SpriteAtlasSettings{.firstGroups = {"ui/"}}};
+    SpriteAtlasLibrary m_Library{SpriteAtlasSettings{.firstGroups = {{"ui/"}}}};
 };
 
 TEST_F(AtlasSceneTest, ASpriteAtOnePixelAPixelShowsItsPictureExactly) {
