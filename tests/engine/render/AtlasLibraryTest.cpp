@@ -304,11 +304,11 @@ TEST(SpriteAtlasLibrary, LoadsTheGameSpritesApartWithTheirBorders) {
     ASSERT_NE(button, nullptr);
     library.Prepare(button->texture.id);
     ASSERT_NE(button, nullptr) << "the build rasterises art/sprites/ui/button_green.svg";
-    EXPECT_EQ(button->size, (Vec2{608, 218}));
+    EXPECT_EQ(button->size, (Vec2{272, 218}));
     EXPECT_EQ((std::vector<float>(button->border, button->border + 4)), (std::vector<float>{80, 92, 80, 88}));
-    EXPECT_FLOAT_EQ(button->uv.width, 608.0f / static_cast<float>(button->texture.width));
+    EXPECT_FLOAT_EQ(button->uv.width, 272.0f / static_cast<float>(button->texture.width));
     EXPECT_FLOAT_EQ(button->uv.height, 218.0f / static_cast<float>(button->texture.height));
-    const PagePoint middle = OnPage(*button, 304, 100);
+    const PagePoint middle = OnPage(*button, 136, 100);
     EXPECT_EQ(store.At(button->texture, middle.x, middle.y).a, 255) << "the face is opaque";
     // Each folder on one page of its own, so that a screen of one folder draws from one page and uploads no other.
     std::map<std::string, std::uint32_t> pageOfFolder;
