@@ -257,8 +257,12 @@ void UISettingsPanel::HandleLanguageChanged(int index) {
     if (index < 0 || index >= static_cast<int>(Language::AvailableLanguagesList.size())) {
         return;
     }
-    if (LocalizationManager* localization = LocalizationManager::Instance()) {
-        localization->ChangeLanguage(static_cast<ELanguage>(index));
+    // The switcher tells its first item as the panel opens: the language in use is not applied, relaid and saved
+    // again.
+    LocalizationManager* localization = LocalizationManager::Instance();
+    const ELanguage language = static_cast<ELanguage>(index);
+    if (localization != nullptr && localization->CurrentLanguage() != Language::Name(language)) {
+        localization->ChangeLanguage(language);
     }
 }
 

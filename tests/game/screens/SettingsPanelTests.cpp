@@ -104,6 +104,22 @@ TEST(SettingsPanel, ChoosingALanguageRelabelsTheOpenPanel) {
     EXPECT_EQ(world.Stage().Store().GetString("localization").value_or(""), "de_de");
 }
 
+// Opening the panel shows the language in use without applying it again: no label is told to change and nothing
+// is stored until the player picks another.
+TEST(SettingsPanel, OpeningAppliesNoLanguage) {
+    int changes = 0;
+    ScreensWorld world;
+    Orvel::LocalizationManager& localization = world.Stage().Localization();
+    localization.OnLanguageChanged.AddListener(ZarnTools::Callback<>::Lambda(&world, [&changes] { ++changes; }));
+    auto& panel = world.Open<UISettingsPanel>(PanelID::Settings);
+    world.Stage().Frames(1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(world.Stage().Store().GetString("localization").has_value());
+    Button(panel, "Language/Switcher/Next").Click();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(world.Stage().Store().GetString("localization").value_or(""), "de_de");
+}
+
 TEST(SettingsPanel, ErasingAsksFirstAndKeepsTheSettings) {
     struct Case {
         const char* answerButton;
