@@ -22,6 +22,16 @@ void SetSampling(bool mipmaps, bool repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
+/// A new texture name, bound on the first unit, ready for rows of any length.
+GLuint NewBoundTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return name;
+}
+
 } // namespace GlesResourceDetail
 
 TextureHandle GlesGpu::CreateTexture(const Image& premultiplied, const TextureOptions& options) {
@@ -31,11 +41,7 @@ TextureHandle GlesGpu::CreateTexture(const Image& premultiplied, const TextureOp
         Log::Error("Cannot make a texture of an empty or malformed image");
         return {};
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLuint name = GlesResourceDetail::NewBoundTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.pixels.data());
     GlesResourceDetail::SetSampling(options.mipmaps, options.repeat);
@@ -59,11 +65,7 @@ TextureHandle GlesGpu::CreateCoverageTexture(PixelSize size, std::span<const std
         Log::Error("Cannot make a coverage texture of {}x{} from {} bytes", size.width, size.height, coverage.size());
         return {};
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLuint name = GlesResourceDetail::NewBoundTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
     // Every channel reads the coverage: premultiplied white, as the shaders expect of any texture.
     for (const GLenum channel :
